@@ -17,6 +17,7 @@
 #include "records/save_records.h"
 #include "records/scoreboard_window.h"
 #include "render/attract_painter.h"
+#include "render/game_font.h"
 #include "render/gdi_shapes.h"
 #include "render/hole_painter.h"
 #include "render/menu_pictures.h"
@@ -35,6 +36,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       platform_(platform) {
     setWindowTitle("Quelvane");
+    setFont(GameFont());
     // Disabled until the splash screen goes: no click or key reaches the game before.
     setEnabled(false);
     client_ = new QWidget(this);

@@ -2,11 +2,13 @@
 
 #include "records/close_box_only.h"
 #include "records/records_pictures.h"
+#include "render/game_font.h"
 #include "web_addresses.h"
 
 TForm8::TForm8(UrlOpener& urls, Prompt& prompt, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), urls_(urls), prompt_(prompt) {
     setWindowTitle("Connecting to Internet!");
+    setFont(GameFont());
     setFixedSize(425, 177);
 
     Image1 = new QLabel(this);
