@@ -29,9 +29,10 @@ QString Names(const QWidget& window) {
     return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
 }
 
-QString Expected(const QString& caption) {
-    return QString("WM_NAME(UTF8_STRING) = \"%1\"\n_NET_WM_NAME(UTF8_STRING) = \"%1\"")
-        .arg(caption);
+std::string Expected(const QString& caption) {
+    return QString("WM_NAME(STRING) = \"%1\"\n_NET_WM_NAME(UTF8_STRING) = \"%1\"")
+        .arg(caption)
+        .toStdString();
 }
 
 TEST(X11Windows, CaptionsAreExactlyTheGamesOwn) {
@@ -52,7 +53,7 @@ TEST(X11Windows, CaptionsAreExactlyTheGamesOwn) {
         SCOPED_TRACE(caption);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_EQ(Names(*window), Expected(caption));
+        EXPECT_EQ(Names(*window).toStdString(), Expected(caption));
     }
     // The message boxes of the game's questions.
     for (const char* caption : {"Exit Quelvane?", "Error message"}) {
@@ -69,7 +70,7 @@ TEST(X11Windows, CaptionsAreExactlyTheGamesOwn) {
         MessageBoxPrompt prompt;
         prompt.Ask("Text", caption, Prompt::Buttons::YesNo, Prompt::Icon::Exclamation,
                    Prompt::Answer::No);
-        EXPECT_EQ(names, Expected(caption));
+        EXPECT_EQ(names.toStdString(), Expected(caption));
     }
 }
 
