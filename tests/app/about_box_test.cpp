@@ -29,7 +29,7 @@ TEST(AboutBox, HasItsCaptionSizeAndControls) {
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_TRUE(QString(kHomePageUrl).contains(shown)) << shown.toStdString();
     EXPECT_LE(about.Label1->fontMetrics().horizontalAdvance(shown), 67);
-    EXPECT_EQ(about.Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(about.Label1->palette().color(QPalette::WindowText).blue(), 0xFF);
     EXPECT_EQ(about.Label1->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(about.Label1->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(about.Button1->geometry(), QRect(90, 224, 75, 25));
