@@ -1,36 +1,33 @@
 #pragma once
 
-#include <QHttpServerRequest>
-#include <QHttpServerResponse>
 #include <chrono>
 #include <optional>
 #include <vector>
 
+#include "web/http_message.h"
 #include "web/rate_limiter.h"
 #include "web/score_entry.h"
 
 class ScoreStore;
 
 /// Answers every request of the score list: the page (GET and POST /), its style sheet and the
-/// JSON API (GET /api/top, POST /api/scores).
+/// JSON API (GET /api/top, POST /api/scores). HEAD is answered as GET.
 class ScoreService {
 public:
     ScoreService(ScoreStore& store, int rateLimitPerMinute);
 
-    QHttpServerResponse Handle(const QHttpServerRequest& request);
+    HttpAnswer Handle(const HttpRequest& request);
 
 private:
-    QHttpServerResponse ShowPage(const QHttpServerRequest& request);
-    QHttpServerResponse RegisterFromPage(const QHttpServerRequest& request);
-    QHttpServerResponse ApiBest(const QHttpServerRequest& request);
-    QHttpServerResponse ApiRegister(const QHttpServerRequest& request);
-    QHttpServerResponse PageWithError(const QString& error, const QString& typedName,
-                                      const QString& typedCode,
-                                      QHttpServerResponse::StatusCode status);
+    HttpAnswer ShowPage(const HttpRequest& request);
+    HttpAnswer RegisterFromPage(const HttpRequest& request);
+    HttpAnswer ApiBest(const HttpRequest& request);
+    HttpAnswer ApiRegister(const HttpRequest& request);
+    HttpAnswer PageWithError(const QString& error, const QString& typedName,
+                             const QString& typedCode, int status);
     /// The best 100, read again after this process registered a score or after a second (other
     /// processes may share the database); nullptr when the database fails.
     const std::vector<RankedScore>* Best();
-    std::optional<RankedScore> Ranked(const StoredScore& entry);
 
     ScoreStore& store_;
     RateLimiter limiter_;
