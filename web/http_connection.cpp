@@ -35,15 +35,22 @@ void HttpConnection::Pump() {
         socket_->readAll();
         return;
     }
-    // Room for one whole request and the start of the next; the rest waits in the socket.
-    const qsizetype room = limits_.maxHeadBytes + limits_.maxBodyBytes + 1 - buffer_.size();
-    if (room > 0) {
-        buffer_ += socket_->read(room);
-    }
-    AnswerWholeRequests();
+    // Room for one whole request and the start of the next; the rest waits in the socket and
+    // is taken as the requests before it are answered.
+    const qsizetype capacity = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
+    do {
+        buffer_ += socket_->read(capacity - buffer_.size());
+        AnswerWholeRequests();
+    } while (!ended_ && !answering_ && socket_->bytesAvailable() > 0 && buffer_.size() < capacity &&
+             socket_->bytesToWrite() <= limits_.maxUnsentBytes);
 }
 
 void HttpConnection::AnswerWholeRequests() {
+    // Writing an answer can report bytes written at once; the loop below carries on by itself.
+    if (answering_) {
+        return;
+    }
+    answering_ = true;
     while (!ended_ && !buffer_.isEmpty() && socket_->bytesToWrite() <= limits_.maxUnsentBytes) {
         if (!requestTimer_.isActive()) {
             idleTimer_.stop();
@@ -52,28 +59,32 @@ void HttpConnection::AnswerWholeRequests() {
         const HttpHead head = ReadHttpHead(buffer_, limits_);
         if (head.faultStatus != 0) {
             Refuse(head.faultStatus, head.fault, head.api);
-            return;
+            break;
         }
         if (!head.complete) {
-            return;
+            break;
         }
         if (buffer_.size() < head.headBytes + head.contentLength) {
             if (head.expectContinue && !continueSent_) {
                 socket_->write("HTTP/1.1 100 Continue\r\n\r\n");
+                socket_->flush();
                 continueSent_ = true;
             }
-            return;
+            break;
         }
         const HttpRequest request = MakeRequest(head);
         buffer_.remove(0, head.headBytes + head.contentLength);
         requestTimer_.stop();
         continueSent_ = false;
         socket_->write(SerializeAnswer(handler_(request), head.method == "HEAD", head.close));
+        // Handed to the system at once: a client that has shut its sending side is dropped by
+        // the socket as soon as it reads that end, with whatever was still waiting here.
+        socket_->flush();
         if (head.close) {
             End();
-            return;
         }
     }
+    answering_ = false;
     if (buffer_.isEmpty() && !ended_) {
         idleTimer_.start(limits_.idleTimeoutMs);
     }
@@ -92,6 +103,7 @@ HttpRequest HttpConnection::MakeRequest(const HttpHead& head) const {
 }
 
 void HttpConnection::Refuse(int status, const QByteArray& reason, bool api) {
+    ended_ = true;
     HttpAnswer answer;
     answer.status = status;
     if (api) {
@@ -104,6 +116,7 @@ void HttpConnection::Refuse(int status, const QByteArray& reason, bool api) {
     }
     answer.SetHeader("X-Content-Type-Options", "nosniff");
     socket_->write(SerializeAnswer(answer, false, true));
+    socket_->flush();
     End();
 }
 

@@ -36,6 +36,7 @@ private:
     QByteArray buffer_;
     bool ended_ = false;  // refused, or the last answer sent: nothing more is read
     bool continueSent_ = false;
+    bool answering_ = false;
     QTimer requestTimer_;
     QTimer idleTimer_;
 };

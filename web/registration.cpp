@@ -20,10 +20,6 @@ QString NameError(const QString& name) {
     if (name.size() > kMaxNameLength) {
         return QString("A name may have at most %1 characters.").arg(kMaxNameLength);
     }
-    // A lone surrogate (from a JSON escape) is no character; stored, it would come back as "?".
-    if (!name.isValidUtf16()) {
-        return "The name is not valid text.";
-    }
     for (const QChar c : name) {
         if (!c.isPrint() && !c.isSurrogate()) {
             return "A name may not hold control characters.";

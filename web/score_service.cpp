@@ -255,8 +255,14 @@ HttpAnswer ScoreService::ApiRegister(const HttpRequest& request) {
     if (!object.value("name").isString() || !object.value("code").isString()) {
         return JsonError("The body needs the texts \"name\" and \"code\".", Status::BadRequest);
     }
-    const CheckedRegistration checked = CheckRegistration(object.value("name").toString().toUtf8(),
-                                                          object.value("code").toString().toUtf8());
+    const QString name = object.value("name").toString();
+    // A lone surrogate (a JSON escape such as \ud800) is no character; turned into UTF-8 it
+    // would be stored as "?".
+    if (!name.isValidUtf16()) {
+        return JsonError("The name is not valid text.", Status::BadRequest);
+    }
+    const CheckedRegistration checked =
+        CheckRegistration(name.toUtf8(), object.value("code").toString().toUtf8());
     if (!checked.score) {
         return JsonError(checked.error, Status::BadRequest);
     }
