@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QString>
 #include <QUrlQuery>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct HttpAnswer {
 
     void SetHeader(const QByteArray& name, const QByteArray& value);
 };
+
+/// Called with the answer to a request, at once or later (a registration waits for its commit).
+using AnswerCallback = std::function<void(const HttpAnswer&)>;
 
 /// The answer as it goes on the wire. A HEAD request gets the head a GET would get, without
 /// the body; `close` says the connection ends after it.

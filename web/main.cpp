@@ -69,7 +69,10 @@ int main(int argc, char** argv) {
 
     ScoreService service(*store, options.rateLimitPerMinute);
     HttpListener listener(
-        RequestLimits{}, [&service](const HttpRequest& request) { return service.Handle(request); },
+        RequestLimits{},
+        [&service](const HttpRequest& request, const AnswerCallback& reply) {
+            service.Handle(request, reply);
+        },
         MaxConnectionsFor(RaiseDescriptorLimit()));
     if (!listener.listen(options.address, options.port)) {
         std::fprintf(stderr, "quelvane-scores: cannot listen on %s:%u: %s\n",

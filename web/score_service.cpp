@@ -88,9 +88,16 @@ bool IsRead(const HttpRequest& request) {
 }  // namespace
 
 ScoreService::ScoreService(ScoreStore& store, int rateLimitPerMinute)
-    : store_(store), limiter_(rateLimitPerMinute) {}
+    : store_(store), limiter_(rateLimitPerMinute), registrations_(store) {}
 
-HttpAnswer ScoreService::Handle(const HttpRequest& request) {
+void ScoreService::Handle(const HttpRequest& request, const AnswerCallback& reply) {
+    if (std::optional<HttpAnswer> answer = Route(request, reply)) {
+        reply(std::move(*answer));
+    }
+}
+
+std::optional<HttpAnswer> ScoreService::Route(const HttpRequest& request,
+                                              const AnswerCallback& reply) {
     const QString& path = request.path;
     const bool api = path.startsWith("/api/");
     if (!limiter_.Allow(request.remoteAddress, std::chrono::steady_clock::now())) {
@@ -105,7 +112,10 @@ HttpAnswer ScoreService::Handle(const HttpRequest& request) {
         if (IsRead(request)) {
             return ShowPage(request);
         }
-        return post ? RegisterFromPage(request) : NotAllowed(false, "GET, HEAD, POST");
+        if (post) {
+            return RegisterFromPage(request, reply);
+        }
+        return NotAllowed(false, "GET, HEAD, POST");
     }
     if (path == "/style.css") {
         if (!IsRead(request)) {
@@ -120,7 +130,10 @@ HttpAnswer ScoreService::Handle(const HttpRequest& request) {
         return IsRead(request) ? ApiBest(request) : NotAllowed(true, "GET, HEAD");
     }
     if (path == "/api/scores") {
-        return post ? ApiRegister(request) : NotAllowed(true, "POST");
+        if (post) {
+            return ApiRegister(request, reply);
+        }
+        return NotAllowed(true, "POST");
     }
     return api ? JsonError("There is nothing at this address.", Status::NotFound)
                : PlainError("There is nothing at this address.", Status::NotFound);
@@ -190,7 +203,8 @@ HttpAnswer ScoreService::PageWithError(const QString& error, const QString& type
     return Html(RenderScorePage(*best, message), status);
 }
 
-HttpAnswer ScoreService::RegisterFromPage(const HttpRequest& request) {
+std::optional<HttpAnswer> ScoreService::RegisterFromPage(const HttpRequest& request,
+                                                         const AnswerCallback& reply) {
     if (!HasContentType(request, "application/x-www-form-urlencoded")) {
         return PageWithError("The form was sent in a way this page does not read.", {}, {},
                              Status::UnsupportedMediaType);
@@ -203,20 +217,27 @@ HttpAnswer ScoreService::RegisterFromPage(const HttpRequest& request) {
         return PageWithError(checked.error, QString::fromUtf8(name), QString::fromUtf8(code),
                              Status::BadRequest);
     }
-    const StoreOutcome outcome = store_.Register(*checked.score);
+    const NewScore score = *checked.score;
+    registrations_.Add(score, [this, reply, score](const StoreOutcome& outcome) {
+        reply(PageRegistered(outcome, score));
+    });
+    return std::nullopt;
+}
+
+HttpAnswer ScoreService::PageRegistered(const StoreOutcome& outcome, const NewScore& score) {
     if (outcome.kind == StoreOutcome::Kind::Failed) {
-        return PageWithError(kUnavailable, checked.score->name, checked.score->code,
-                             Status::ServiceUnavailable);
+        return PageWithError(kUnavailable, score.name, score.code, Status::ServiceUnavailable);
     }
     if (outcome.kind == StoreOutcome::Kind::Added) {
         best_.reset();
     }
     // Post/redirect/get: reloading the page that follows never sends the form again.
+    const QByteArray id = QByteArray::number(outcome.entry.entry.id);
     HttpAnswer answer = WithCommonHeaders(Answer(Status::SeeOther, {}, {}));
     answer.SetHeader("Location",
-                     "/?registered=" + QByteArray::number(outcome.entry.entry.id) +
+                     "/?registered=" + id +
                          (outcome.kind == StoreOutcome::Kind::AlreadyThere ? "&again=1" : "") +
-                         "#score-" + QByteArray::number(outcome.entry.entry.id));
+                         "#score-" + id);
     return answer;
 }
 
@@ -241,7 +262,8 @@ HttpAnswer ScoreService::ApiBest(const HttpRequest& request) {
     return Json(QJsonObject{{"scores", scores}}, Status::Ok);
 }
 
-HttpAnswer ScoreService::ApiRegister(const HttpRequest& request) {
+std::optional<HttpAnswer> ScoreService::ApiRegister(const HttpRequest& request,
+                                                    const AnswerCallback& reply) {
     if (!HasContentType(request, "application/json")) {
         return JsonError("Send the registration as application/json.",
                          Status::UnsupportedMediaType);
@@ -266,7 +288,13 @@ HttpAnswer ScoreService::ApiRegister(const HttpRequest& request) {
     if (!checked.score) {
         return JsonError(checked.error, Status::BadRequest);
     }
-    const StoreOutcome outcome = store_.Register(*checked.score);
+    registrations_.Add(*checked.score, [this, reply](const StoreOutcome& outcome) {
+        reply(ApiRegistered(outcome));
+    });
+    return std::nullopt;
+}
+
+HttpAnswer ScoreService::ApiRegistered(const StoreOutcome& outcome) {
     if (outcome.kind == StoreOutcome::Kind::Failed) {
         return JsonError(kUnavailable, Status::ServiceUnavailable);
     }

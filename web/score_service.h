@@ -6,9 +6,8 @@
 
 #include "web/http_message.h"
 #include "web/rate_limiter.h"
+#include "web/registration_queue.h"
 #include "web/score_entry.h"
-
-class ScoreStore;
 
 /// Answers every request of the score list: the page (GET and POST /), its style sheet and the
 /// JSON API (GET /api/top, POST /api/scores). HEAD is answered as GET.
@@ -16,13 +15,19 @@ class ScoreService {
 public:
     ScoreService(ScoreStore& store, int rateLimitPerMinute);
 
-    HttpAnswer Handle(const HttpRequest& request);
+    /// Answers through `reply`: at once, or for a registration once it is committed.
+    void Handle(const HttpRequest& request, const AnswerCallback& reply);
 
 private:
+    /// The answer, or nothing when it comes later through `reply`.
+    std::optional<HttpAnswer> Route(const HttpRequest& request, const AnswerCallback& reply);
     HttpAnswer ShowPage(const HttpRequest& request);
-    HttpAnswer RegisterFromPage(const HttpRequest& request);
+    std::optional<HttpAnswer> RegisterFromPage(const HttpRequest& request,
+                                               const AnswerCallback& reply);
+    HttpAnswer PageRegistered(const StoreOutcome& outcome, const NewScore& score);
     HttpAnswer ApiBest(const HttpRequest& request);
-    HttpAnswer ApiRegister(const HttpRequest& request);
+    std::optional<HttpAnswer> ApiRegister(const HttpRequest& request, const AnswerCallback& reply);
+    HttpAnswer ApiRegistered(const StoreOutcome& outcome);
     HttpAnswer PageWithError(const QString& error, const QString& typedName,
                              const QString& typedCode, int status);
     /// The best 100, read again after this process registered a score or after a second (other
@@ -31,6 +36,7 @@ private:
 
     ScoreStore& store_;
     RateLimiter limiter_;
+    RegistrationQueue registrations_;
     std::optional<std::vector<RankedScore>> best_;
     QByteArray plainPage_;  // the page without a message, made from best_
     std::chrono::steady_clock::time_point bestReadAt_;

@@ -329,17 +329,40 @@ std::optional<RankedScore> ScoreStore::FetchOne(QSqlQuery& query, bool* failed) 
     return row;
 }
 
-StoreOutcome ScoreStore::Register(const NewScore& score) {
-    StoreOutcome outcome;
+std::vector<StoreOutcome> ScoreStore::Register(const std::vector<NewScore>& scores) {
+    std::vector<StoreOutcome> failed(scores.size());
     if (!Ready()) {
-        return outcome;
+        return failed;
     }
-    // PostgreSQL commits the single statement by itself and reports a failed commit as the
-    // statement's error; SQLite's commit is a step of its own, so it is made and checked here.
+    // PostgreSQL commits each single statement by itself and reports a failed commit as the
+    // statement's error; SQLite's commit is a step of its own, made and checked here once for
+    // the whole group, so that one wait for the disk serves every registration in it.
     if (QString failure; IsSqlite() && !Run("BEGIN IMMEDIATE", &failure)) {
         Fail("cannot start a transaction: " + failure);
-        return outcome;
+        return failed;
     }
+    std::vector<StoreOutcome> outcomes;
+    for (const NewScore& score : scores) {
+        outcomes.push_back(RegisterOne(score));
+        if (outcomes.back().kind == StoreOutcome::Kind::Failed) {
+            // The connection is dropped, which rolls back SQLite's open transaction; on
+            // PostgreSQL the ones before are committed already.
+            if (IsSqlite()) {
+                return failed;
+            }
+            outcomes.resize(scores.size());
+            return outcomes;
+        }
+    }
+    if (QString failure; IsSqlite() && !Run("COMMIT", &failure)) {
+        Fail("cannot commit a registration: " + failure);
+        return failed;
+    }
+    Answered();
+    return outcomes;
+}
+
+StoreOutcome ScoreStore::RegisterOne(const NewScore& score) {
     insert_->bindValue(0, score.code);
     insert_->bindValue(1, score.name);
     insert_->bindValue(2, score.score.total);
@@ -348,23 +371,19 @@ StoreOutcome ScoreStore::Register(const NewScore& score) {
     bool failed = false;
     const std::optional<RankedScore> added = FetchOne(*insert_, &failed);
     if (failed) {
-        return outcome;
-    }
-    if (QString failure; IsSqlite() && !Run("COMMIT", &failure)) {
-        // Dropping the connection rolls back what the failed commit left open.
-        Fail("cannot commit a registration: " + failure);
-        return outcome;
+        return {};
     }
     if (added) {
-        Answered();
         return {StoreOutcome::Kind::Added, *added};
     }
     byCode_->bindValue(0, score.code);
     const std::optional<RankedScore> first = FetchOne(*byCode_, &failed);
     if (failed || !first) {
-        return outcome;
+        if (!failed) {
+            Fail("a registered code was not found again");
+        }
+        return {};
     }
-    Answered();
     return {StoreOutcome::Kind::AlreadyThere, *first};
 }
 

@@ -37,8 +37,9 @@ public:
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
 
-    /// Stores a score unless its code is already there (a code counts once).
-    StoreOutcome Register(const NewScore& score);
+    /// Stores each score unless its code is already there (a code counts once), all in one
+    /// transaction: on any failure every outcome is Failed.
+    std::vector<StoreOutcome> Register(const std::vector<NewScore>& scores);
     /// The best `limit` entries: lowest total first, the earlier registration first on a tie.
     std::optional<std::vector<StoredScore>> Best(int limit);
     /// One entry by its id with its place; an empty optional inside when there is none.
@@ -56,6 +57,8 @@ private:
     bool Exec(QSqlQuery& query);
     bool Run(const QString& statement, QString* error);
     std::optional<RankedScore> FetchOne(QSqlQuery& query, bool* failed);
+    /// One score inside the transaction (SQLite) or as its own statement (PostgreSQL).
+    StoreOutcome RegisterOne(const NewScore& score);
     void Fail(const QString& cause);
     void Answered();
     bool IsSqlite() const;
