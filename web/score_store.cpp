@@ -11,9 +11,12 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QVariant>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -177,7 +180,9 @@ bool ScoreStore::SetUpTables(QString* error) {
                         "DELETE FROM score_totals WHERE total = OLD.total AND entries <= 0; END";
     } else {
         // Several servers may start at once on one database; the lock makes them take turns.
-        statements << "BEGIN"
+        // "Already exists, skipping" notices on every connection would bury real faults.
+        statements << "SET client_min_messages = warning"
+                   << "BEGIN"
                    << "SELECT pg_advisory_xact_lock(8036)"
                    << "CREATE TABLE IF NOT EXISTS scores (id BIGSERIAL PRIMARY KEY, "
                       "code TEXT NOT NULL UNIQUE, name TEXT NOT NULL, total INTEGER NOT NULL, "
@@ -334,28 +339,30 @@ std::vector<StoreOutcome> ScoreStore::Register(const std::vector<NewScore>& scor
     if (!Ready()) {
         return failed;
     }
-    // PostgreSQL commits each single statement by itself and reports a failed commit as the
-    // statement's error; SQLite's commit is a step of its own, made and checked here once for
-    // the whole group, so that one wait for the disk serves every registration in it.
-    if (QString failure; IsSqlite() && !Run("BEGIN IMMEDIATE", &failure)) {
+    // One transaction for the whole group, so that one wait for the disk serves every
+    // registration in it; the commit is a step of its own and its error is checked.
+    if (QString failure; !Run(IsSqlite() ? "BEGIN IMMEDIATE" : "BEGIN", &failure)) {
         Fail("cannot start a transaction: " + failure);
         return failed;
     }
-    std::vector<StoreOutcome> outcomes;
-    for (const NewScore& score : scores) {
-        outcomes.push_back(RegisterOne(score));
-        if (outcomes.back().kind == StoreOutcome::Kind::Failed) {
-            // The connection is dropped, which rolls back SQLite's open transaction; on
-            // PostgreSQL the ones before are committed already.
-            if (IsSqlite()) {
-                return failed;
-            }
-            outcomes.resize(scores.size());
-            return outcomes;
+    // Rows are locked in the order of their totals and codes, the same in every server that
+    // shares the database, so that two groups never wait for each other in a circle.
+    std::vector<size_t> order(scores.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&scores](size_t a, size_t b) {
+        return std::tie(scores[a].score.total, scores[a].code) <
+               std::tie(scores[b].score.total, scores[b].code);
+    });
+    std::vector<StoreOutcome> outcomes(scores.size());
+    for (const size_t i : order) {
+        outcomes[i] = RegisterOne(scores[i]);
+        if (outcomes[i].kind == StoreOutcome::Kind::Failed) {
+            // The connection is dropped, which rolls the transaction back.
+            return failed;
         }
     }
-    if (QString failure; IsSqlite() && !Run("COMMIT", &failure)) {
-        Fail("cannot commit a registration: " + failure);
+    if (QString failure; !Run("COMMIT", &failure)) {
+        Fail("cannot commit registrations: " + failure);
         return failed;
     }
     Answered();

@@ -20,7 +20,8 @@ struct StoreOutcome {
 
 /// The registered scores in SQLite or PostgreSQL. Every statement binds its values and every
 /// step's error is checked, the commit's too: a registration is reported as stored only once it
-/// is durably committed. A failure is written to stderr once (not again until the database has
+/// is durably committed (SQLite syncs every commit; PostgreSQL as it is configured, by default
+/// the same). A failure is written to stderr once (not again until the database has
 /// answered in between) and returned as a failure, never as a wrong result. After a failure the
 /// connection is dropped and opened again on a later call, at most once a second, so that the
 /// server carries on by itself when its database is back.
@@ -57,7 +58,8 @@ private:
     bool Exec(QSqlQuery& query);
     bool Run(const QString& statement, QString* error);
     std::optional<RankedScore> FetchOne(QSqlQuery& query, bool* failed);
-    /// One score inside the transaction (SQLite) or as its own statement (PostgreSQL).
+    /// One score inside the group's transaction: one statement, and one more when its code was
+    /// registered before.
     StoreOutcome RegisterOne(const NewScore& score);
     void Fail(const QString& cause);
     void Answered();
