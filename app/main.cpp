@@ -5,21 +5,21 @@
 #include <QThread>
 #include <QWindow>
 
-#include "app/audio_mixer.h"
-#include "app/desktop_url_opener.h"
+#include "adapters/desktop_url_opener.h"
+#include "adapters/message_box_prompt.h"
+#include "adapters/qsettings_store.h"
+#include "adapters/standard_random.h"
+#include "adapters/steady_clock.h"
 #include "app/exception_report.h"
 #include "app/game_application.h"
-#include "app/help_window.h"
 #include "app/main_window.h"
-#include "app/message_box_prompt.h"
-#include "app/mixer_music_player.h"
-#include "app/mixer_sound_player.h"
-#include "app/sdl_audio_device.h"
-#include "app/splash_screen.h"
-#include "app/standard_random.h"
-#include "app/steady_clock.h"
-#include "records/qsettings_store.h"
+#include "audio/audio_mixer.h"
+#include "audio/mixer_music_player.h"
+#include "audio/mixer_sound_player.h"
+#include "audio/sdl_audio_device.h"
 #include "render/game_pictures.h"
+#include "windows/help_window.h"
+#include "windows/splash_screen.h"
 
 namespace {
 constexpr unsigned long kStillSplashMilliseconds = 2000;

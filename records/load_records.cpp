@@ -20,33 +20,30 @@ StoreVerdict ReadStoredRecords(HoleOfFame& fame, KeyValueStore& store) {
     return StoreVerdict::Damaged;
 }
 
-void LoadRecords(HoleOfFame& fame, KeyValueStore& store, Prompt& prompt) {
-    fame.closeOnPaint = false;
+RecordsLoad LoadRecords(HoleOfFame& fame, RecordsKeeper& keeper) {
+    KeyValueStore& store = keeper.store;
     switch (ReadStoredRecords(fame, store)) {
         case StoreVerdict::Unavailable: {
             ClearRecords(fame);
             const std::string problem = store.Problem();
-            WarnKeptInMemory(fame, prompt,
-                             "The Hole of Fame cannot be read from " + store.Location() +
-                                 (problem.empty() ? "." : ": " + problem + "."));
-            return;
+            WarnKeptInMemory(keeper, "The Hole of Fame cannot be read from " + store.Location() +
+                                         (problem.empty() ? "." : ": " + problem + "."));
+            return RecordsLoad::Ready;
         }
         case StoreVerdict::FirstStart:
-            SaveRecords(fame, store, prompt);
-            return;
+            SaveRecords(fame, keeper);
+            return RecordsLoad::Ready;
         case StoreVerdict::Verified:
-            return;
+            return RecordsLoad::Ready;
         case StoreVerdict::Damaged:
             break;
     }
-    const Prompt::Answer answer =
-        prompt.Ask("Error reading Hole of Fame. Do you want to clear all records?", "Error message",
-                   Prompt::Buttons::OkCancel, Prompt::Icon::Stop, Prompt::Answer::Ok);
-    if (answer == Prompt::Answer::Ok) {
-        store.KeepAsDamaged();
-        ClearRecords(fame);
-        SaveRecords(fame, store, prompt);
-    } else {
-        fame.closeOnPaint = true;
-    }
+    const Prompt::Answer answer = keeper.prompt.Ask(
+        "Error reading Hole of Fame. Do you want to clear all records?", "Error message",
+        Prompt::Buttons::OkCancel, Prompt::Icon::Stop, Prompt::Answer::Ok);
+    if (answer != Prompt::Answer::Ok) return RecordsLoad::Refused;
+    store.KeepAsDamaged();
+    ClearRecords(fame);
+    SaveRecords(fame, keeper);
+    return RecordsLoad::Ready;
 }

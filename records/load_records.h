@@ -1,8 +1,13 @@
 #pragma once
 
-#include "play/platform.h"
 #include "records/hole_of_fame.h"
-#include "records/key_value_store.h"
+#include "records/records_keeper.h"
+
+/// What the start-up check leaves the game to do.
+enum class RecordsLoad {
+    Ready,    ///< play on with the lists as loaded or cleared
+    Refused,  ///< the user refused to clear a damaged store: the game ends, the store untouched
+};
 
 /// What a store holds, as the game judges it at start-up.
 enum class StoreVerdict {
@@ -18,14 +23,14 @@ enum class StoreVerdict {
 StoreVerdict ReadStoredRecords(HoleOfFame& fame, KeyValueStore& store);
 
 /// The start-up check of the Hole of Fame, run once when the main window is created:
-/// clears `closeOnPaint` and the lists, opens the store and reads it.
+/// clears the lists, opens the store and reads it.
 /// - No Hole of Fame value stored yet: the lists start empty and are written at once,
 ///   without asking.
 /// - Damaged, including a store whose first check value "rcs1" is missing or unreadable
 ///   while other values are there: asks "Error reading Hole of Fame. Do you want to clear
 ///   all records?". OK keeps the stored file aside as a damaged copy, clears the lists and
-///   writes them; Cancel sets `closeOnPaint` and writes nothing, so the stored values stay
+///   writes them; Cancel answers `Refused` and writes nothing, so the stored values stay
 ///   untouched.
 /// - A store that cannot be read at all: the user is warned, and the run plays on with
 ///   empty lists kept in memory.
-void LoadRecords(HoleOfFame& fame, KeyValueStore& store, Prompt& prompt);
+RecordsLoad LoadRecords(HoleOfFame& fame, RecordsKeeper& keeper);

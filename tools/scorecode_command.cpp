@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "adapters/qsettings_store.h"
 #include "records/fame_score_code.h"
 #include "records/load_records.h"
-#include "records/qsettings_store.h"
 #include "tools/commands.h"
 #include "tools/json.h"
 #include "tools/tool_args.h"

@@ -1,4 +1,4 @@
-#include "app/about_box.h"
+#include "windows/about_box.h"
 
 #include <gtest/gtest.h>
 

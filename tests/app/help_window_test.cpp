@@ -1,4 +1,4 @@
-#include "app/help_window.h"
+#include "windows/help_window.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ TEST(HelpFromTheMainWindow, F1DuringARollingBallOpensTheContentsAndTheBallRollsO
     Tournament& t = form.GameState().tournament;
     t.players[1].name = "Ann";
     t.players[1].status = PlayerStatus::Playing;
-    t.holeCountMode = kSelectedHoles;
+    t.holeCountMode = HoleCountMode::Selected;
     t.holeSelected[1] = 1;
     form.StartClick();
     ASSERT_EQ(form.GameState().playState, PlayState::Aiming);

@@ -1,4 +1,4 @@
-#include "app/splash_screen.h"
+#include "windows/splash_screen.h"
 
 #include <gtest/gtest.h>
 

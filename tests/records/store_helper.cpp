@@ -11,7 +11,7 @@
 #include <iostream>
 #include <string>
 
-#include "records/qsettings_store.h"
+#include "adapters/qsettings_store.h"
 #include "records/records_io.h"
 #include "tests/records/game_copy.h"
 #include "tests/records/store_generation.h"
@@ -26,7 +26,8 @@ int WriteLoop(const QString& file) {
     QSettingsStore store(file);
     HoleOfFame fame;
     RecordingPrompt prompt;
-    LoadRecords(fame, store, prompt);
+    RecordsKeeper storeKeeper{store, prompt};
+    LoadRecords(fame, storeKeeper);
     const int first = StoredGeneration(fame) + 1;
     for (int generation = first;; ++generation) {
         fame = GenerationLists(generation);
@@ -42,7 +43,8 @@ int Start(const QString& file) {
     QSettingsStore store(file);
     HoleOfFame fame;
     RecordingPrompt prompt;
-    LoadRecords(fame, store, prompt);
+    RecordsKeeper keeper{store, prompt};
+    LoadRecords(fame, keeper);
     std::cout << (prompt.asked.empty() ? "quiet" : prompt.asked[0].text) << std::endl;
     return 0;
 }
