@@ -148,7 +148,8 @@ const std::vector<RankedScore>* ScoreService::Best() {
             return nullptr;
         }
         best_ = AssignDensePlaces(std::move(*rows));
-        plainPage_ = RenderScorePage(*best_, PageMessage{});
+        plainRows_ = RenderScoreRows(*best_, -1);
+        plainPage_ = RenderScorePage(plainRows_, PageMessage{});
         bestReadAt_ = now;
     }
     return &*best_;
@@ -163,8 +164,11 @@ HttpAnswer ScoreService::ShowPage(const HttpRequest& request) {
     if (!query.hasQueryItem("registered")) {
         return Html(plainPage_, Status::Ok);
     }
-    // Back from a registration: say where the score stands and mark its row.
+    // Back from a registration: say where the score stands and mark its row. The rows made
+    // with the list serve unless that row is among them.
     PageMessage message;
+    const QByteArray* rows = &plainRows_;
+    QByteArray markedRows;
     bool ok = false;
     const qint64 id = query.queryItemValue("registered").toLongLong(&ok);
     const std::optional<std::optional<RankedScore>> found =
@@ -185,9 +189,12 @@ HttpAnswer ScoreService::ShowPage(const HttpRequest& request) {
                 ? "This score code was registered before, by " + ranked.entry.name + ". " + where
                 : "Your score of " + QString::number(ranked.entry.total) + " is registered. " +
                       where;
-        message.highlightedId = id;
+        if (inList) {
+            markedRows = RenderScoreRows(*best, id);
+            rows = &markedRows;
+        }
     }
-    return Html(RenderScorePage(*best, message), Status::Ok);
+    return Html(RenderScorePage(*rows, message), Status::Ok);
 }
 
 HttpAnswer ScoreService::PageWithError(const QString& error, const QString& typedName,
@@ -200,7 +207,7 @@ HttpAnswer ScoreService::PageWithError(const QString& error, const QString& type
     message.error = error;
     message.typedName = typedName;
     message.typedCode = typedCode;
-    return Html(RenderScorePage(*best, message), status);
+    return Html(RenderScorePage(plainRows_, message), status);
 }
 
 std::optional<HttpAnswer> ScoreService::RegisterFromPage(const HttpRequest& request,

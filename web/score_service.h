@@ -38,6 +38,7 @@ private:
     RateLimiter limiter_;
     RegistrationQueue registrations_;
     std::optional<std::vector<RankedScore>> best_;
+    QByteArray plainRows_;  // the table rows of best_, none marked
     QByteArray plainPage_;  // the page without a message, made from best_
     std::chrono::steady_clock::time_point bestReadAt_;
 };
