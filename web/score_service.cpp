@@ -155,6 +155,16 @@ const std::vector<RankedScore>* ScoreService::Best() {
     return &*best_;
 }
 
+void ScoreService::ForgetListIfEntered(const StoreOutcome& outcome) {
+    // A new row comes after every row of its total, so it enters only with a lower total than
+    // the last row of a full list; below the list no place in it changes.
+    if (outcome.kind == StoreOutcome::Kind::Added &&
+        (!best_ || static_cast<int>(best_->size()) < kListLength ||
+         outcome.entry.entry.total < best_->back().entry.total)) {
+        best_.reset();
+    }
+}
+
 HttpAnswer ScoreService::ShowPage(const HttpRequest& request) {
     const std::vector<RankedScore>* best = Best();
     if (!best) {
@@ -235,9 +245,7 @@ HttpAnswer ScoreService::PageRegistered(const StoreOutcome& outcome, const NewSc
     if (outcome.kind == StoreOutcome::Kind::Failed) {
         return PageWithError(kUnavailable, score.name, score.code, Status::ServiceUnavailable);
     }
-    if (outcome.kind == StoreOutcome::Kind::Added) {
-        best_.reset();
-    }
+    ForgetListIfEntered(outcome);
     // Post/redirect/get: reloading the page that follows never sends the form again.
     const QByteArray id = QByteArray::number(outcome.entry.entry.id);
     HttpAnswer answer = WithCommonHeaders(Answer(Status::SeeOther, {}, {}));
@@ -305,9 +313,7 @@ HttpAnswer ScoreService::ApiRegistered(const StoreOutcome& outcome) {
     if (outcome.kind == StoreOutcome::Kind::Failed) {
         return JsonError(kUnavailable, Status::ServiceUnavailable);
     }
-    if (outcome.kind == StoreOutcome::Kind::Added) {
-        best_.reset();
-    }
+    ForgetListIfEntered(outcome);
     // A code counts once: registering it again answers with the first registration.
     return Json(ScoreToJson(outcome.entry),
                 outcome.kind == StoreOutcome::Kind::Added ? Status::Created : Status::Ok);

@@ -30,9 +30,12 @@ private:
     HttpAnswer ApiRegistered(const StoreOutcome& outcome);
     HttpAnswer PageWithError(const QString& error, const QString& typedName,
                              const QString& typedCode, int status);
-    /// The best 100, read again after this process registered a score or after a second (other
-    /// processes may share the database); nullptr when the database fails.
+    /// The best 100, read again after this process registered a score that enters them or
+    /// after a second (other processes may share the database); nullptr when the database
+    /// fails.
     const std::vector<RankedScore>* Best();
+    /// Reads the list again at the next page when a registration entered it.
+    void ForgetListIfEntered(const StoreOutcome& outcome);
 
     ScoreStore& store_;
     RateLimiter limiter_;
