@@ -161,8 +161,8 @@ TEST_F(QSettingsStoreTest, HandDamagedFileAsksAndNeverCrashes) {
 }
 
 TEST_F(QSettingsStoreTest, FileWithoutValuesIsAFirstStart) {
-    for (const QByteArray text : {QByteArray(""), QByteArray("[General]\n"), QByteArray("\n\n\n"),
-                                  QByteArray("[General]\n\n"), QByteArray("\r\n[General]\r\n")}) {
+    for (const QByteArray& text : {QByteArray(""), QByteArray("[General]\n"), QByteArray("\n\n\n"),
+                                   QByteArray("[General]\n\n"), QByteArray("\r\n[General]\r\n")}) {
         SCOPED_TRACE(text.toStdString());
         QDir().mkpath(StoreDir());
         WriteFileText(text);
