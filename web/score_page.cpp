@@ -1,6 +1,6 @@
 #include "web/score_page.h"
 
-#include "web/series_par.h"
+#include "course/series_par.h"
 
 namespace {
 
