@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "play/platform.h"
+#include "seams/platform.h"
 
 /// The report of an exception that escaped to the program entry: a message box with the
 /// exception's text under the game's title. Returns the program's exit status (never 0).

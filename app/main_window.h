@@ -4,14 +4,13 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QTimer>
-#include <vector>
 
 #include "course/catalogue.h"
 #include "play/game.h"
 #include "play/play_host.h"
 #include "play/play_loop.h"
-#include "render/ball_painter.h"
-#include "render/scene_painter.h"
+#include "records/records_keeper.h"
+#include "render/game_screen.h"
 
 class StatusBar;
 class TForm2;
@@ -32,21 +31,12 @@ public:
     ~TForm1() override;
 
     Game& GameState() { return game_; }
-    const QImage& BackBuffer() const { return pictures_.backBuffer; }
+    const QImage& BackBuffer() const { return screen_.BackBuffer(); }
     /// What the client area shows now, pixel for pixel (the back buffer as last presented,
     /// with anything drawn straight onto the window).
-    const QImage& WindowSurface() const { return surface_; }
+    const QImage& WindowSurface() const { return screen_.WindowPicture(); }
     StatusBar* StatusBar1() const { return statusBar1_; }
     QWidget* ClientArea() const { return client_; }
-
-    /// A full scene of hole `hole` under the current view, the ball on the tee, presented.
-    void ShowHole(int hole);
-
-    /// Copies the whole back buffer, or one rectangle of it, to the window.
-    void PresentFrame();
-    void PresentRect(int x, int y, int width, int height);
-    /// Copies one rectangle of the back buffer to the window's picture, to be shown later.
-    void CopyToSurface(const QRect& box);
 
     /// "&Start Tournament": starts a tournament with the players and settings as they are.
     void StartClick();
@@ -120,9 +110,12 @@ private:
     void ShowFlag(int player) override;
     void RepaintScoreboard() override;
     void SetTournamentMenus(bool running) override;
-    void PlaySound(const std::string& name, bool noStop) override;
-    void UpdateRecords(int player, int hole) override;
+    void PlaySound(::Sound sound, bool noStop) override;
 
+    /// Repaints `box` of the play area from the window's picture.
+    void Repaint(const QRect& box);
+    /// Whether the play area can be seen at all (not minimised, not unmapped).
+    bool PlayAreaExposed() const;
     void ScheduleFrame();
     /// Starts the frame timer again if it rests.
     void WakeFrames();
@@ -135,19 +128,17 @@ private:
 
     const Course course_ = BuildCourse();
     Game game_{course_};
-    ScenePictures pictures_;
-    QImage surface_;
+    GameScreen screen_;
     QWidget* client_ = nullptr;
     StatusBar* statusBar1_ = nullptr;
     bool firstActivation_ = true;
     int flagPlayer_ = 0;  ///< whose flag status panel 1 shows; 0 for none
-    /// The back buffer holds grass alone between attract frames, and the window shows the
-    /// last one: the next frame need only show and clear what it and the last one painted.
-    bool attractOnGrass_ = false;
-    std::vector<QRect> lastAttract_;
+    /// The user refused to clear a damaged Hole of Fame: the window closes at its first paint.
+    bool closeOnPaint_ = false;
 
     Platform platform_;
-    PlayLoop play_{game_, *this, platform_.random};
+    RecordsKeeper records_{platform_.store, platform_.prompt};
+    PlayLoop play_{game_, *this, platform_.random, records_};
     QTimer frameTimer_;
 
     TForm2* form2_ = nullptr;

@@ -1,15 +1,15 @@
 // The commands of the main window's menu bar, the close question and the music loop.
 #include <QCloseEvent>
 
-#include "app/about_box.h"
-#include "app/center_on_main_form.h"
 #include "app/main_window.h"
 #include "records/fame_score_code.h"
-#include "records/hole_of_fame_window.h"
-#include "records/score_code_dialog.h"
-#include "records/scoreboard_window.h"
-#include "setup/course_dialog.h"
-#include "setup/players_dialog.h"
+#include "windows/about_box.h"
+#include "windows/center_on_main_form.h"
+#include "windows/course_dialog.h"
+#include "windows/hole_of_fame_window.h"
+#include "windows/players_dialog.h"
+#include "windows/score_code_dialog.h"
+#include "windows/scoreboard_window.h"
 
 namespace {
 constexpr const char* kMusicFile = "quelvane.mid";

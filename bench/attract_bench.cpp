@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/standard_random.h"
+#include "adapters/standard_random.h"
 #include "course/catalogue.h"
 #include "play/attract.h"
 #include "render/attract_painter.h"

@@ -5,8 +5,9 @@
 
 #include <QTemporaryDir>
 
+#include "adapters/qsettings_store.h"
+#include "play/fame_entry.h"
 #include "records/load_records.h"
-#include "records/qsettings_store.h"
 #include "records/records_io.h"
 #include "records/save_records.h"
 
@@ -57,7 +58,8 @@ void BM_LoadRecords(benchmark::State& state) {
     for (auto _ : state) {
         QSettingsStore store(file);
         HoleOfFame fame;
-        LoadRecords(fame, store, prompt);
+        RecordsKeeper storeKeeper{store, prompt};
+        LoadRecords(fame, storeKeeper);
         benchmark::DoNotOptimize(fame.rcs1);
     }
 }
@@ -69,12 +71,13 @@ void BM_FinishedHoleSaved(benchmark::State& state) {
     HoleOfFame fame = FullLists();
     AnswersOk prompt;
     store.Open();
-    SaveRecords(fame, store, prompt);
+    RecordsKeeper storeKeeper{store, prompt};
+    SaveRecords(fame, storeKeeper);
     PlayerRecord player;
     player.name = "Ann";
     player.strokes[5] = 2;
     player.holeDone[5] = 1;
-    for (auto _ : state) UpdateRecords(fame, player, 5, store, prompt);
+    for (auto _ : state) UpdateRecords(fame, player, 5, storeKeeper);
 }
 BENCHMARK(BM_FinishedHoleSaved)->Unit(benchmark::kMillisecond);
 }  // namespace

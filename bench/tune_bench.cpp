@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/audio_format.h"
-#include "app/audio_mixer.h"
-#include "app/tune_renderer.h"
+#include "audio/audio_format.h"
+#include "audio/audio_mixer.h"
+#include "audio/tune_renderer.h"
 #include "tools/generators/tune.h"
 
 namespace {

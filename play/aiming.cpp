@@ -4,13 +4,13 @@
 #include "play/tournament.h"
 
 namespace {
-int PenWidth(int aimMode) {
-    return aimMode == kStrongStroke ? 3 : 1;
+int PenWidth(AimMode aimMode) {
+    return aimMode == AimMode::Strong ? 3 : 1;
 }
 }  // namespace
 
 void PlayLoop::MouseDown(MouseButton button, int x, int y) {
-    if (game_.playState != PlayState::Aiming || game_.dragging) return;
+    if (game_.playState != PlayState::Aiming || game_.aim.dragging) return;
     const BallOnScreen& ball = game_.ballOnScreen;
     // The box round the ball is open on all four sides.
     const bool onBall = ball.screenX - 15 < x && x < ball.screenX + 15 && ball.screenY - 25 < y &&
@@ -18,52 +18,52 @@ void PlayLoop::MouseDown(MouseButton button, int x, int y) {
     if (!onBall) return;
     switch (button) {
         case MouseButton::Left:
-            game_.aimMode = kFineStroke;
+            game_.aim.mode = AimMode::Fine;
             break;
         case MouseButton::Right:
-            game_.aimMode = kStrongStroke;
+            game_.aim.mode = AimMode::Strong;
             break;
         case MouseButton::Middle:
             return;
     }
-    game_.dragging = true;
-    game_.aimStartX = static_cast<int>(ball.screenX);
-    game_.aimStartY = static_cast<int>(ball.screenY - 7);
-    game_.aimEndX = x;
-    game_.aimEndY = y;
+    game_.aim.dragging = true;
+    game_.aim.startX = static_cast<int>(ball.screenX);
+    game_.aim.startY = static_cast<int>(ball.screenY - 7);
+    game_.aim.endX = x;
+    game_.aim.endY = y;
     InvertAimLine();
 }
 
 void PlayLoop::MouseMove(int x, int y) {
-    if (!game_.dragging) return;
+    if (!game_.aim.dragging) return;
     InvertAimLine();
-    const AimPoint end = ClampAimEnd(game_.aimMode, {game_.aimStartX, game_.aimStartY}, {x, y});
-    game_.aimEndX = end.x;
-    game_.aimEndY = end.y;
+    const AimPoint end = ClampAimEnd(game_.aim.mode, {game_.aim.startX, game_.aim.startY}, {x, y});
+    game_.aim.endX = end.x;
+    game_.aim.endY = end.y;
     InvertAimLine();
 }
 
 void PlayLoop::MouseUp(int /*x*/, int /*y*/) {
-    if (!game_.dragging) return;
+    if (!game_.aim.dragging) return;
     game_.stroke = StrokeState{};
     game_.playState = PlayState::Rolling;
-    host_.PlaySound("Hit", false);
+    host_.PlaySound(Sound::Hit, false);
     host_.SetPanelText(kPromptPanel, kBallInPlayPrompt);
     InvertAimLine();
 
     const BallVelocity velocity =
-        StrokeVelocity(game_.aimMode, game_.view.spin, game_.view.tilt,
-                       {game_.aimStartX, game_.aimStartY}, {game_.aimEndX, game_.aimEndY});
+        StrokeVelocity(game_.aim.mode, game_.view.spin, game_.view.tilt,
+                       {game_.aim.startX, game_.aim.startY}, {game_.aim.endX, game_.aim.endY});
     game_.ball.vx = velocity.vx;
     game_.ball.vy = velocity.vy;
 
     RecordStroke(game_.tournament, game_.course);
     WriteScorePanels();
     host_.RepaintScoreboard();
-    game_.dragging = false;
+    game_.aim.dragging = false;
 }
 
 void PlayLoop::InvertAimLine() {
-    host_.InvertAimLine(
-        {game_.aimStartX, game_.aimStartY, game_.aimEndX, game_.aimEndY, PenWidth(game_.aimMode)});
+    host_.InvertAimLine({game_.aim.startX, game_.aim.startY, game_.aim.endX, game_.aim.endY,
+                         PenWidth(game_.aim.mode)});
 }

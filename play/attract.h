@@ -3,7 +3,7 @@
 #include <array>
 
 #include "course/hole.h"
-#include "play/platform.h"
+#include "seams/platform.h"
 #include "view/attract_projection.h"
 
 // The attract animation between tournaments: 99 balls float over the grass, turning

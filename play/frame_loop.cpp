@@ -13,17 +13,17 @@ constexpr std::int64_t kMaxIntroCatchUp = 10;
 }  // namespace
 
 void PlayLoop::StartClock(std::int64_t ticks) {
-    game_.tickCount = ticks;
-    game_.frameClock = ticks / kFrameMilliseconds;
-    game_.lastFrame = game_.frameClock;
+    game_.clock.tickCount = ticks;
+    game_.clock.frame = ticks / kFrameMilliseconds;
+    game_.clock.lastFrame = game_.clock.frame;
 }
 
 void PlayLoop::AppIdle(std::int64_t ticks) {
-    game_.tickCount = ticks;
-    game_.frameClock = ticks / kFrameMilliseconds;
-    game_.framesElapsed = game_.frameClock - game_.lastFrame;
-    if (game_.framesElapsed == 0) return;
-    game_.lastFrame = game_.frameClock;
+    game_.clock.tickCount = ticks;
+    game_.clock.frame = ticks / kFrameMilliseconds;
+    game_.clock.framesElapsed = game_.clock.frame - game_.clock.lastFrame;
+    if (game_.clock.framesElapsed == 0) return;
+    game_.clock.lastFrame = game_.clock.frame;
     FrameStep();
 }
 
@@ -56,7 +56,7 @@ void PlayLoop::FrameStep() {
 void PlayLoop::RollingFrame() {
     const Hole& hole = game_.course[game_.tournament.currentHole];
     const FrameEvents events = RollFrame(game_.solid, hole, game_.ball, game_.stroke);
-    for (int bounce = 0; bounce < events.bounces; ++bounce) host_.PlaySound("Bounce", true);
+    for (int bounce = 0; bounce < events.bounces; ++bounce) host_.PlaySound(Sound::Bounce, true);
 
     const ViewPoint rotated = RotateToView(game_.view, game_.ball.x, game_.ball.y, game_.ball.z);
     game_.ballOnScreen.viewX = rotated.x;
@@ -68,7 +68,7 @@ void PlayLoop::RollingFrame() {
 
     if (events.outcome == RollOutcome::Rest) {
         if (ApplyStrokeLimit(game_.tournament, game_.course)) {
-            host_.PlaySound("Laugh", false);
+            host_.PlaySound(Sound::Laugh, false);
             FinishPlayerHole();
         }
         NextTurn();
@@ -76,21 +76,21 @@ void PlayLoop::RollingFrame() {
         // tournament there is no ball in play any more.
         if (game_.playState == PlayState::TournamentOver) return;
         const CupEvents cup = CheckCup(game_.solid, game_.ball, game_.stroke);
-        if (cup.uh) host_.PlaySound("Uh", false);
+        if (cup.uh) host_.PlaySound(Sound::Uh, false);
         if (cup.captured) game_.playState = PlayState::Sinking;
         return;
     }
-    if (events.uh) host_.PlaySound("Uh", false);
+    if (events.uh) host_.PlaySound(Sound::Uh, false);
     if (events.outcome == RollOutcome::Sinking) game_.playState = PlayState::Sinking;
 }
 
 void PlayLoop::IntroFrame() {
-    const std::int64_t steps = std::min(game_.framesElapsed, kMaxIntroCatchUp);
+    const std::int64_t steps = std::min(game_.clock.framesElapsed, kMaxIntroCatchUp);
     for (std::int64_t step = 0; step < steps; ++step) {
-        game_.view.spin += game_.introSpinStep;
-        game_.introFrame += 1;
+        game_.view.spin += game_.intro.spinStep;
+        game_.intro.frame += 1;
     }
-    if (game_.introFrame > game_.introLength) {
+    if (game_.intro.frame > game_.intro.length) {
         ShowSceneWithBall();
         game_.playState = PlayState::Aiming;
         return;
@@ -143,7 +143,7 @@ void PlayLoop::MoveBall(FrameDrawing& drawing) {
     MoveAnchor(ball, game_.scene);
     drawing.moveBall = true;
     drawing.ball = {ball.prevScreenX, ball.prevScreenY, ball.screenX, ball.screenY,
-                    game_.sinkFrame == -1};
+                    game_.drop.frame == -1};
 }
 
 void PlayLoop::ShowCurrentFlag() {

@@ -8,10 +8,38 @@
 #include "play/ball_state.h"
 #include "play/physics.h"
 #include "play/play_state.h"
+#include "play/stroke.h"
 #include "play/tournament.h"
 #include "records/hole_of_fame.h"
 #include "view/ball_on_screen.h"
 #include "view/view_transform.h"
+
+/// The frame clock: 20 ms frames counted from the millisecond ticks.
+struct FrameClock {
+    std::int64_t tickCount = 0;      ///< ticks read at the last wake-up
+    std::int64_t frame = 0;          ///< tickCount / 20
+    std::int64_t lastFrame = 0;      ///< `frame` when the last frame ran
+    std::int64_t framesElapsed = 0;  ///< frame periods between the last two frames run
+};
+
+/// The spin of the view before a turn.
+struct TurnIntro {
+    int frame = 0;          ///< steps done
+    int length = 0;         ///< steps to do, 10..90
+    float spinStep = 0.0f;  ///< degrees per step, +2 or -2
+};
+
+/// The ball dropping into the cup.
+struct DropAnimation {
+    int frame = -1;  ///< frame of the drop, 0..18; -1 when none runs
+};
+
+/// Aiming: the line from the ball to the mouse while a button is held.
+struct AimDrag {
+    bool dragging = false;
+    AimMode mode = AimMode::Fine;
+    int startX = 0, startY = 0, endX = 0, endY = 0;
+};
 
 /// All game state, owned by the main window; every other window works on a reference.
 struct Game {
@@ -29,24 +57,11 @@ struct Game {
     Attract attract;             ///< the balls over the grass between tournaments
     HoleOfFame fame;             ///< the best results ever played, as loaded and updated
 
-    // The frame clock: 20 ms frames counted from the millisecond ticks.
-    std::int64_t tickCount = 0;      ///< ticks read at the last wake-up
-    std::int64_t frameClock = 0;     ///< tickCount / 20
-    std::int64_t lastFrame = 0;      ///< frameClock when the last frame ran
-    std::int64_t framesElapsed = 0;  ///< frame periods between the last two frames run
-
-    // The spin of the view before a turn.
-    int introFrame = 0;          ///< steps done
-    int introLength = 0;         ///< steps to do, 10..90
-    float introSpinStep = 0.0f;  ///< degrees per step, +2 or -2
-
-    int sinkFrame = -1;  ///< frame of the drop into the cup, 0..18; -1 when none runs
+    FrameClock clock;    ///< 20 ms frames counted from the millisecond ticks
+    TurnIntro intro;     ///< the spin of the view before a turn
+    DropAnimation drop;  ///< the ball dropping into the cup
     StrokeState stroke;  ///< wall hits and the "Uh" of the stroke in play
-
-    // Aiming: the line from the ball to the mouse while a button is held.
-    bool dragging = false;
-    int aimMode = 1;  ///< 1 fine (left button), 2 strong (right button)
-    int aimStartX = 0, aimStartY = 0, aimEndX = 0, aimEndY = 0;
+    AimDrag aim;         ///< the aim line while a button is held
 
     BallOnScreen ballOnScreen;
 };

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "seams/platform.h"
 #include "view/attract_projection.h"
 #include "view/frame_drawing.h"
 
-/// What play needs from the main window. Every call carries what the window needs to
-/// answer it; the window never reads the game state back.
+/// What play needs from the main window: showing, nothing else. Every call carries what the
+/// window needs to answer it; the window never reads the game state back. The Hole of Fame
+/// is play's own business, through the store seam.
 class PlayHost {
 public:
     /// Draws what one step of play shows into the back buffer and copies it to the screen.
@@ -23,10 +25,8 @@ public:
     virtual void RepaintScoreboard() = 0;
     /// Menus while a tournament runs (Stop only) or not (Start, Players, Course).
     virtual void SetTournamentMenus(bool running) = 0;
-    /// Plays a named wave when sound is on; with `noStop` it is dropped while another plays.
-    virtual void PlaySound(const std::string& name, bool noStop) = 0;
-    /// Enters `player`'s finished hole number `hole` into the Hole of Fame.
-    virtual void UpdateRecords(int player, int hole) = 0;
+    /// Plays a wave when sound is on; with `noStop` it is dropped while another plays.
+    virtual void PlaySound(Sound sound, bool noStop) = 0;
 
     virtual ~PlayHost() = default;
 };

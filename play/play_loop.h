@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "play/game.h"
-#include "play/platform.h"
 #include "play/play_host.h"
+#include "records/records_keeper.h"
+#include "seams/platform.h"
 
 /// The mouse buttons the aim tells apart.
 enum class MouseButton { Left, Right, Middle };
@@ -14,16 +15,15 @@ enum class MouseButton { Left, Right, Middle };
 /// everything through the host.
 class PlayLoop {
 public:
-    PlayLoop(Game& game, PlayHost& host, Random& random)
-        : game_(game), host_(host), random_(random) {}
+    /// Finished holes are entered into the game's Hole of Fame and saved through `records`.
+    PlayLoop(Game& game, PlayHost& host, Random& random, RecordsKeeper& records)
+        : game_(game), host_(host), random_(random), records_(records) {}
 
     /// Starts the frame clock at `ticks` milliseconds: the current frame counts as run.
     void StartClock(std::int64_t ticks);
     /// A wake-up of the loop at `ticks` milliseconds: runs one frame when a new 20 ms frame
     /// has begun since the last one, however many have passed.
     void AppIdle(std::int64_t ticks);
-    /// One step of the play state machine; a state outside 0..5 does nothing.
-    void FrameStep();
     /// Milliseconds from `ticks` until the next frame begins (1..20).
     static int MillisecondsToNextFrame(std::int64_t ticks);
     /// True while no frame would change anything: the ball waits for the player's stroke,
@@ -35,14 +35,8 @@ public:
     void StartTournamentPlay();
     /// Ends the tournament at once (the player confirmed Stop): menus and status bar reset.
     void StopTournamentPlay();
-    /// Starts the next hole, or ends the tournament when none is left.
-    void StartNextHole();
     /// Passes the turn to the next player, or to the next hole when nobody is left.
     void NextTurn();
-    /// The current player has finished the current hole.
-    void FinishPlayerHole();
-    /// One frame of the ball dropping into the cup.
-    void SinkFrameStep();
 
     /// A button pressed at window pixel (x, y): starts an aim on or next to the ball.
     void MouseDown(MouseButton button, int x, int y);
@@ -52,6 +46,14 @@ public:
     void MouseUp(int x, int y);
 
 private:
+    /// One step of the play state machine; a state outside 0..5 does nothing.
+    void FrameStep();
+    /// Starts the next hole, or ends the tournament when none is left.
+    void StartNextHole();
+    /// The current player has finished the current hole: entered into the Hole of Fame.
+    void FinishPlayerHole();
+    /// One frame of the ball dropping into the cup.
+    void SinkFrameStep();
     void RollingFrame();
     void IntroFrame();
     void ClosingFrame();
@@ -70,4 +72,5 @@ private:
     Game& game_;
     PlayHost& host_;
     Random& random_;
+    RecordsKeeper& records_;
 };

@@ -1,4 +1,5 @@
 #include "course/solid.h"
+#include "play/fame_entry.h"
 #include "play/play_loop.h"
 #include "play/status_text.h"
 #include "play/tournament.h"
@@ -15,13 +16,13 @@ void PlayLoop::StartTournamentPlay() {
 }
 
 void PlayLoop::StopTournamentPlay() {
-    if (game_.dragging) {
+    if (game_.aim.dragging) {
         InvertAimLine();
-        game_.dragging = false;
+        game_.aim.dragging = false;
     }
     host_.SetTournamentMenus(false);
     game_.playState = PlayState::Idle;
-    game_.sinkFrame = -1;
+    game_.drop.frame = -1;
     for (int panel = 0; panel <= 7; ++panel) host_.SetPanelText(panel, "");
     host_.SetPanelText(kPromptPanel, kSelectPlayersPrompt);
     ShowCurrentFlag();
@@ -55,9 +56,9 @@ void PlayLoop::NextTurn() {
         ShowCurrentFlag();
         host_.RepaintScoreboard();
 
-        game_.introFrame = 0;
-        game_.introLength = random_.Next() % 81 + 10;
-        game_.introSpinStep = random_.Next() % 2 == 0 ? 2.0f : -2.0f;
+        game_.intro.frame = 0;
+        game_.intro.length = random_.Next() % 81 + 10;
+        game_.intro.spinStep = random_.Next() % 2 == 0 ? 2.0f : -2.0f;
         game_.playState = PlayState::TurnIntro;
 
         const int player = tournament.currentPlayer, hole = tournament.currentHole;
@@ -81,7 +82,7 @@ void PlayLoop::FinishPlayerHole() {
     if (player < 1 || player > kPlayerSlots || !IsHoleNumber(hole)) return;
     tournament.players[player].status = PlayerStatus::Finished;
     tournament.players[player].holeDone[hole] = 1;
-    host_.UpdateRecords(player, hole);
+    UpdateRecords(game_.fame, tournament.players[player], hole, records_);
 }
 
 void PlayLoop::WriteScorePanels() {

@@ -5,14 +5,14 @@ constexpr int kLastSinkFrame = 18;
 }  // namespace
 
 void PlayLoop::SinkFrameStep() {
-    game_.sinkFrame += 1;
+    game_.drop.frame += 1;
     BallOnScreen& ball = game_.ballOnScreen;
-    if (game_.sinkFrame == 0) {
+    if (game_.drop.frame == 0) {
         const Tournament& tournament = game_.tournament;
         const int hole = tournament.currentHole;
         const bool underPar =
             tournament.players[tournament.currentPlayer].strokes[hole] < game_.course[hole].par;
-        host_.PlaySound(underPar ? "Applause" : "Clap", false);
+        host_.PlaySound(underPar ? Sound::Applause : Sound::Clap, false);
         ball.viewX = game_.scene.cupViewX;
         ball.viewY = game_.scene.cupViewY + 3;
     }
@@ -25,13 +25,13 @@ void PlayLoop::SinkFrameStep() {
     // Each frame the ball moves one row down and the shown height shrinks by one, so the
     // lower edge of what is shown stays on the same row and the ball vanishes behind it.
     drawing.show = FrameDrawing::Show::BallBoxes;
-    drawing.shownRows = 19 - game_.sinkFrame;
+    drawing.shownRows = 19 - game_.drop.frame;
     host_.ShowFrame(drawing);
     ball.viewY -= 1;
 
-    if (game_.sinkFrame >= kLastSinkFrame) {
+    if (game_.drop.frame >= kLastSinkFrame) {
         FinishPlayerHole();
         NextTurn();
-        game_.sinkFrame = -1;
+        game_.drop.frame = -1;
     }
 }

@@ -4,15 +4,15 @@
 
 #include "course/angles.h"
 
-int LongestAimLine(int aimMode) {
-    return aimMode == kStrongStroke ? 50 : 250;
+int LongestAimLine(AimMode aimMode) {
+    return aimMode == AimMode::Strong ? 50 : 250;
 }
 
-double StrokeFactor(int aimMode) {
-    return aimMode == kStrongStroke ? 0.8 : 0.1;
+double StrokeFactor(AimMode aimMode) {
+    return aimMode == AimMode::Strong ? 0.8 : 0.1;
 }
 
-AimPoint ClampAimEnd(int aimMode, AimPoint start, AimPoint mouse) {
+AimPoint ClampAimEnd(AimMode aimMode, AimPoint start, AimPoint mouse) {
     const double dx = double(mouse.x) - start.x;
     const double dy = double(start.y) - mouse.y;  // upwards positive
     const int longest = LongestAimLine(aimMode);
@@ -27,7 +27,7 @@ AimPoint ClampAimEnd(int aimMode, AimPoint start, AimPoint mouse) {
     return {start.x + offsetX, start.y - offsetY};
 }
 
-BallVelocity StrokeVelocity(int aimMode, float viewSpin, float viewTilt, AimPoint start,
+BallVelocity StrokeVelocity(AimMode aimMode, float viewSpin, float viewTilt, AimPoint start,
                             AimPoint end) {
     float dx = static_cast<float>(end.x - start.x);
     float dy = static_cast<float>(end.y - start.y);

@@ -1,19 +1,17 @@
 #include "play/tournament.h"
 
-#include "play/platform.h"
+#include "seams/platform.h"
 
 namespace {
 constexpr int kTurnScanEnd = kPlayerSlots + 1;  // position 9 always holds 0
-constexpr int kStrokeLimit = 7;
-constexpr int kStrokeLimitScore = 9;
 
-int HolesInMode(int mode) {
+int HolesInMode(HoleCountMode mode) {
     switch (mode) {
-        case kSixHoles:
+        case HoleCountMode::Six:
             return 6;
-        case kTwelveHoles:
+        case HoleCountMode::Twelve:
             return 12;
-        case kEighteenHoles:
+        case HoleCountMode::Eighteen:
             return 18;
         default:
             return kHoleCount;
@@ -37,14 +35,14 @@ bool AnyLeft(const Tournament& tournament, int last, Wanted wanted) {
 int NextOfFirstHoles(const Tournament& tournament, Random& random, int last) {
     const auto any = [](int) { return true; };
     switch (tournament.holeOrder) {
-        case kHoleRandom: {
+        case HoleOrder::Random: {
             if (!AnyLeft(tournament, last, any)) return 0;
             int hole;
             do hole = random.Next() % last + 1;
             while (tournament.holePlayed[hole] != 0);
             return hole;
         }
-        case kHoleBackward:
+        case HoleOrder::Backward:
             for (int h = last; h >= 1; --h)
                 if (tournament.holePlayed[h] == 0) return h;
             return 0;
@@ -61,14 +59,14 @@ int NextOfSelection(const Tournament& tournament, Random& random) {
         return tournament.holeSelected[h] == 1 && tournament.holePlayed[h] == 0;
     };
     switch (tournament.holeOrder) {
-        case kHoleRandom: {
+        case HoleOrder::Random: {
             if (!AnyLeft(tournament, kHoleCount, candidate)) return 0;
             int hole;
             do hole = random.Next() % kHoleCount + 1;
             while (!candidate(hole));
             return hole;
         }
-        case kHoleBackward:
+        case HoleOrder::Backward:
             for (int h = kHoleCount; h >= 1; --h)
                 if (candidate(h)) return h;
             return 0;
@@ -123,7 +121,7 @@ bool ChooseNextHole(Tournament& tournament, Random& random) {
     const int entry = tournament.currentHole;
     if (entry >= 0 && entry <= kHoleCount) tournament.holePlayed[entry] = 1;
     const int next =
-        tournament.holeCountMode == kSelectedHoles
+        tournament.holeCountMode == HoleCountMode::Selected
             ? NextOfSelection(tournament, random)
             : NextOfFirstHoles(tournament, random, HolesInMode(tournament.holeCountMode));
     tournament.currentHole = next == 0 ? entry : next;
@@ -136,7 +134,7 @@ void BuildTurnOrder(Tournament& tournament, Random& random) {
     tournament.turnOrder[0] = 0;
     tournament.turnOrder[kTurnScanEnd] = 0;
     switch (tournament.playerOrder) {
-        case kPlayerRandom:
+        case PlayerOrder::Random:
             for (int p = 1; p <= kPlayerSlots; ++p) {
                 if (!IsPlaying(tournament, p)) continue;
                 int position;
@@ -145,7 +143,7 @@ void BuildTurnOrder(Tournament& tournament, Random& random) {
                 tournament.turnOrder[position] = p;
             }
             break;
-        case kLastFirst: {
+        case PlayerOrder::LastFirst: {
             // Most strokes first, the lower slot on ties; absent slots are dropped later.
             std::array<bool, kPlayerSlots + 1> placed{};
             for (int position = 1; position <= kPlayerSlots; ++position) {

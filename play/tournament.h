@@ -9,6 +9,11 @@
 #include "course/limits.h"
 #include "play/ball_state.h"
 
+/// The seventh stroke that misses ends a player's hole...
+inline constexpr int kStrokeLimit = 7;
+/// ...and scores 9: it counts in a series, never in a single hole's Hole of Fame list.
+inline constexpr int kStrokeLimitScore = 9;
+
 enum class PlayerStatus : std::uint8_t { Absent = 0, Playing = 1, Finished = 2 };
 
 /// One of the eight player slots; per-hole tables are indexed by course hole 1..36.
@@ -24,27 +29,21 @@ struct PlayerRecord {
 };
 
 /// How many holes a tournament plays.
-enum HoleCountMode : int {
-    kSixHoles = 0,
-    kTwelveHoles = 1,
-    kEighteenHoles = 2,
-    kAllHoles = 3,
-    kSelectedHoles = 4
-};
+enum class HoleCountMode : int { Six = 0, Twelve = 1, Eighteen = 2, All = 3, Selected = 4 };
 /// In which order the holes are played.
-enum HoleOrder : int { kHoleSequence = 0, kHoleRandom = 1, kHoleBackward = 2 };
+enum class HoleOrder : int { Sequence = 0, Random = 1, Backward = 2 };
 /// In which order the players start each hole.
-enum PlayerOrder : int { kPlayerSequence = 0, kPlayerRandom = 1, kLastFirst = 2 };
+enum class PlayerOrder : int { Sequence = 0, Random = 1, LastFirst = 2 };
 
 /// The record of the game in progress: players, settings and progress.
 struct Tournament {
     std::array<PlayerRecord, kPlayerSlots + 1> players;  ///< slots 1..8; slot 0 is spare
 
     // Settings, written by the dialogs.
-    int holeCountMode = kAllHoles;
-    int holeOrder = kHoleSequence;
+    HoleCountMode holeCountMode = HoleCountMode::All;
+    HoleOrder holeOrder = HoleOrder::Sequence;
     std::array<std::uint8_t, kHoleCount + 1> holeSelected{};
-    int playerOrder = kPlayerSequence;
+    PlayerOrder playerOrder = PlayerOrder::Sequence;
 
     // Progress.
     int currentHole = 0;

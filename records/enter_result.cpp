@@ -1,9 +1,6 @@
 #include "records/enter_result.h"
 
 namespace {
-// A single hole's 9 is the stroke limit: it counts in a series, never in the hole's list.
-constexpr int kStrokeLimitScore = 9;
-
 // What a list is ordered by: the total of a series, the strokes of a single hole.
 std::int32_t Result(const FameRecord& record, bool series) {
     return series ? record.total : record.strokes[1];
@@ -18,35 +15,6 @@ void Renumber(FameList& list, bool series) {
     }
 }
 }  // namespace
-
-std::vector<FameResult> FinishedHoleResults(PlayerRecord& player, int hole) {
-    std::vector<FameResult> results;
-    if (player.strokes[hole] < kStrokeLimitScore) {
-        FameResult result;
-        result.hole = hole;
-        result.name = player.name;
-        result.strokes[1] = player.strokes[hole];
-        results.push_back(result);
-    }
-    for (int s = kSeries6; s <= kSeries36; ++s) {
-        const int holes = kSeriesHoles[s];
-        if (player.seriesEntered[s]) continue;
-        bool allDone = true;
-        for (int k = 1; k <= holes; ++k) allDone = allDone && player.holeDone[k];
-        if (!allDone) continue;
-        player.seriesEntered[s] = 1;
-        FameResult result;
-        result.series = s;
-        result.name = player.name;
-        result.total = 0;
-        for (int k = 1; k <= holes; ++k) {
-            result.strokes[k] = player.strokes[k];
-            result.total += player.strokes[k];
-        }
-        results.push_back(result);
-    }
-    return results;
-}
 
 void EnterResult(HoleOfFame& fame, const FameResult& result) {
     const bool series = result.series != 0;

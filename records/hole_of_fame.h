@@ -71,14 +71,9 @@ struct HoleOfFame {
     std::int32_t rcs1 = 0;  ///< the check value as read from or written to "rcs1"
     std::int32_t rcs2 = 0;  ///< the same for "rcs2"
 
-    /// Set when the user refused to clear a damaged store: the main window closes at its
-    /// first paint, and nothing is written.
-    bool closeOnPaint = false;
     /// Results of this run that no write has saved yet (the store could not be written or
     /// locked); every later save enters them into what is stored.
     std::vector<FameResult> unsaved;
-    /// The user has been told once in this run that results are only kept in memory.
-    bool unsavedWarningShown = false;
 };
 
 /// Every place of every list becomes empty: place -1, no name, strokes and totals 777;

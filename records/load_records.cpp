@@ -3,14 +3,13 @@
 #include "records/records_io.h"
 #include "records/save_records.h"
 
-void LoadRecords(HoleOfFame& fame, KeyValueStore& store, Prompt& prompt) {
-    fame.closeOnPaint = false;
+RecordsLoad LoadRecords(HoleOfFame& fame, RecordsKeeper& keeper) {
+    KeyValueStore& store = keeper.store;
     ClearRecords(fame);
     const KeyValueStore::OpenResult opened = store.Open();
     if (opened == KeyValueStore::OpenResult::Unavailable) {
-        WarnKeptInMemory(fame, prompt,
-                         "The Hole of Fame cannot be read from " + store.Location() + ".");
-        return;
+        WarnKeptInMemory(keeper, "The Hole of Fame cannot be read from " + store.Location() + ".");
+        return RecordsLoad::Ready;
     }
     const bool parsed = opened == KeyValueStore::OpenResult::Opened;
     const bool complete = parsed && ReadRecords(fame, store);
@@ -19,17 +18,15 @@ void LoadRecords(HoleOfFame& fame, KeyValueStore& store, Prompt& prompt) {
     const bool firstValueGone = !complete && fame.rcs1 == 0;
     if (parsed && firstValueGone && (store.IsEmpty() || store.ReadInt("rcs2"))) {
         ClearRecords(fame);
-        SaveRecords(fame, store, prompt);
-        return;
+        SaveRecords(fame, keeper);
+        return RecordsLoad::Ready;
     }
-    if (RecordsVerified(fame)) return;
-    const Prompt::Answer answer =
-        prompt.Ask("Error reading Hole of Fame. Do you want to clear all records?", "Error message",
-                   Prompt::Buttons::OkCancel, Prompt::Icon::Stop, Prompt::Answer::Ok);
-    if (answer == Prompt::Answer::Ok) {
-        ClearRecords(fame);
-        SaveRecords(fame, store, prompt);
-    } else {
-        fame.closeOnPaint = true;
-    }
+    if (RecordsVerified(fame)) return RecordsLoad::Ready;
+    const Prompt::Answer answer = keeper.prompt.Ask(
+        "Error reading Hole of Fame. Do you want to clear all records?", "Error message",
+        Prompt::Buttons::OkCancel, Prompt::Icon::Stop, Prompt::Answer::Ok);
+    if (answer != Prompt::Answer::Ok) return RecordsLoad::Refused;
+    ClearRecords(fame);
+    SaveRecords(fame, keeper);
+    return RecordsLoad::Ready;
 }

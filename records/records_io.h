@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/hole_of_fame.h"
-#include "records/key_value_store.h"
+#include "seams/key_value_store.h"
 
 /// Reads the 1,922 values in their fixed order into `fame`, stopping at the first read that
 /// fails (a number missing or not a 32-bit integer, a name that is not a string); a missing

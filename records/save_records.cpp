@@ -3,7 +3,8 @@
 #include "records/enter_result.h"
 #include "records/records_io.h"
 
-bool SaveRecords(HoleOfFame& fame, KeyValueStore& store, Prompt& prompt) {
+bool SaveRecords(HoleOfFame& fame, RecordsKeeper& keeper) {
+    KeyValueStore& store = keeper.store;
     bool saved = false;
     if (store.Lock()) {
         HoleOfFame stored;
@@ -18,25 +19,24 @@ bool SaveRecords(HoleOfFame& fame, KeyValueStore& store, Prompt& prompt) {
     if (saved)
         fame.unsaved.clear();
     else
-        WarnKeptInMemory(fame, prompt,
-                         "The Hole of Fame cannot be saved to " + store.Location() + ".");
+        WarnKeptInMemory(keeper, "The Hole of Fame cannot be saved to " + store.Location() + ".");
     return saved;
 }
 
-void UpdateRecords(HoleOfFame& fame, PlayerRecord& player, int hole, KeyValueStore& store,
-                   Prompt& prompt) {
-    for (FameResult& result : FinishedHoleResults(player, hole)) {
+void EnterAndSaveResults(HoleOfFame& fame, std::vector<FameResult> results, RecordsKeeper& keeper) {
+    for (FameResult& result : results) {
         EnterResult(fame, result);
         fame.unsaved.push_back(std::move(result));
     }
-    SaveRecords(fame, store, prompt);
+    SaveRecords(fame, keeper);
 }
 
-void WarnKeptInMemory(HoleOfFame& fame, Prompt& prompt, const std::string& problem) {
-    if (fame.unsavedWarningShown) return;
-    fame.unsavedWarningShown = true;
-    prompt.Ask(problem +
-                   "\nThe results of this run are kept in memory and saved as soon as the store "
-                   "can be written again.",
-               "Warning", Prompt::Buttons::Ok, Prompt::Icon::Exclamation, Prompt::Answer::Ok);
+void WarnKeptInMemory(RecordsKeeper& keeper, const std::string& problem) {
+    if (keeper.toldKeptInMemory) return;
+    keeper.toldKeptInMemory = true;
+    keeper.prompt.Ask(
+        problem +
+            "\nThe results of this run are kept in memory and saved as soon as the store "
+            "can be written again.",
+        "Warning", Prompt::Buttons::Ok, Prompt::Icon::Exclamation, Prompt::Answer::Ok);
 }

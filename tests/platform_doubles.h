@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "play/music_player.h"
-#include "play/platform.h"
-#include "records/key_value_store.h"
+#include "seams/key_value_store.h"
+#include "seams/music_player.h"
+#include "seams/platform.h"
 
 /// A clock that stands still until the test moves it.
 class HandClock : public Clock {
@@ -24,8 +24,8 @@ public:
 /// A sound player that only writes down the names it was asked to play.
 class RecordingSounds : public SoundPlayer {
 public:
-    void Play(const std::string& name, bool) override { played.push_back(name); }
-    std::vector<std::string> played;
+    void Play(Sound sound, bool) override { played.push_back(sound); }
+    std::vector<Sound> played;
 };
 
 /// A music player that records its commands; `End()` plays the tune out.

@@ -90,9 +90,10 @@ int StrokeCommand(Game&, const std::vector<std::string>& options, std::ostream& 
     const ToolArgs args(options, {"spin", "tilt", "mode", "from", "to"});
     const float spin = static_cast<float>(args.Number("spin", kAngleRange));
     const float tilt = static_cast<float>(args.Number("tilt", kAngleRange));
-    const int mode = args.Int("mode");
-    if (mode != kFineStroke && mode != kStrongStroke)
+    const int number = args.Int("mode");
+    if (number != static_cast<int>(AimMode::Fine) && number != static_cast<int>(AimMode::Strong))
         throw UsageError("--mode needs 1 (fine, left button) or 2 (strong, right button)");
+    const AimMode mode = static_cast<AimMode>(number);
     const AimPoint start = ReadPixel(args, "from");
     const AimPoint end = ClampAimEnd(mode, start, ReadPixel(args, "to"));
     const BallVelocity velocity = StrokeVelocity(mode, spin, tilt, start, end);

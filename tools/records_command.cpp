@@ -6,9 +6,10 @@
 #include <set>
 #include <vector>
 
+#include "adapters/qsettings_store.h"
+#include "play/fame_entry.h"
 #include "records/enter_result.h"
 #include "records/load_records.h"
-#include "records/qsettings_store.h"
 #include "records/records_io.h"
 #include "records/save_records.h"
 #include "tools/commands.h"
@@ -123,15 +124,15 @@ int Enter(const std::vector<std::string>& options, std::ostream& out) {
 
     HoleOfFame fame;
     ToolPrompt prompt;
-    LoadRecords(fame, store, prompt);
-    if (fame.closeOnPaint)
+    RecordsKeeper keeper{store, prompt};
+    if (LoadRecords(fame, keeper) == RecordsLoad::Refused)
         throw std::runtime_error(store.Location() +
                                  " fails its check; the game would ask to clear it");
     for (const FinishedHole& finished : holes) {
         player.strokes[finished.hole] = finished.strokes;
         player.holeDone[finished.hole] = 1;
         player.status = PlayerStatus::Finished;
-        UpdateRecords(fame, player, finished.hole, store, prompt);
+        UpdateRecords(fame, player, finished.hole, keeper);
     }
     if (!fame.unsaved.empty())
         throw std::runtime_error("the results could not be saved to " + store.Location());

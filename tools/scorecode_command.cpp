@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "adapters/qsettings_store.h"
 #include "records/fame_score_code.h"
-#include "records/qsettings_store.h"
 #include "records/records_io.h"
 #include "tools/commands.h"
 #include "tools/json.h"

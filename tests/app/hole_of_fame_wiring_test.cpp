@@ -7,9 +7,10 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "records/hole_of_fame_window.h"
+#include "play/fame_entry.h"
 #include "tests/app/splash_gone.h"
 #include "tests/app/test_platform.h"
+#include "windows/hole_of_fame_window.h"
 
 namespace {
 TEST(HoleOfFameWiringTest, FirstStartWritesTheEmptyStoreWithoutAsking) {
@@ -46,7 +47,9 @@ TEST(HoleOfFameWiringTest, FinishedHoleIsEnteredAndF5ShowsItCentredAndModal) {
     ann.name = "Ann";
     ann.strokes[12] = 2;
     ann.holeDone[12] = 1;
-    static_cast<PlayHost&>(form).UpdateRecords(2, 12);
+    // What play does when she holes out: enters the hole into the game's lists and saves.
+    RecordsKeeper keeper{platform.store, platform.prompt};
+    UpdateRecords(form.GameState().fame, ann, 12, keeper);
     EXPECT_EQ(platform.store.ReadString("ns_12_1"), "Ann");
     EXPECT_EQ(platform.store.ReadInt("hs_12_1"), 2);
 

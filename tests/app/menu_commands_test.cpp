@@ -7,11 +7,12 @@
 
 #include "app/main_window.h"
 #include "app/status_bar.h"
-#include "setup/course_dialog.h"
-#include "setup/players_dialog.h"
+#include "tests/app/mouse_play.h"
 #include "tests/app/splash_gone.h"
 #include "tests/app/test_platform.h"
 #include "tests/play/stroke_finder.h"
+#include "windows/course_dialog.h"
+#include "windows/players_dialog.h"
 
 namespace {
 class MenuCommandsTest : public ::testing::Test {
@@ -201,10 +202,10 @@ TEST_F(MenuCommandsTest, TheSoundItemGatesEverySound) {
     PlayHost& host = form;
     form.Sound->trigger();
     EXPECT_FALSE(form.Sound->isChecked());
-    host.PlaySound("Hit", false);
+    host.PlaySound(Sound::Hit, false);
     form.Sound->trigger();
-    host.PlaySound("Bounce", true);
-    EXPECT_EQ(sounds.played, std::vector<std::string>{"Bounce"});
+    host.PlaySound(Sound::Bounce, true);
+    EXPECT_EQ(sounds.played, std::vector<Sound>{Sound::Bounce});
 }
 TEST_F(MenuCommandsTest, ATournamentSetUpInTheDialogsPlaysTheSelectedHolesBackward) {
     HandClock& clock = platform.clock;
@@ -221,10 +222,10 @@ TEST_F(MenuCommandsTest, ATournamentSetUpInTheDialogsPlaysTheSelectedHolesBackwa
         const auto click = [](QAbstractButton* button) {
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
         };
-        click(dialog.RadioGroup1Items->button(kSelectedHoles));
+        click(dialog.RadioGroup1Items->button(static_cast<int>(HoleCountMode::Selected)));
         click(dialog.CheckBox[3]);
         click(dialog.CheckBox[17]);
-        click(dialog.RadioGroup2Items->button(kHoleBackward));
+        click(dialog.RadioGroup2Items->button(static_cast<int>(HoleOrder::Backward)));
         click(dialog.Button1);
     });
     form.Courses->trigger();
@@ -244,11 +245,7 @@ TEST_F(MenuCommandsTest, ATournamentSetUpInTheDialogsPlaysTheSelectedHolesBackwa
             continue;
         }
         const AimPoint end = FindStroke(game);
-        QTest::mousePress(client, Qt::LeftButton, {},
-                          QPoint(static_cast<int>(game.ballOnScreen.screenX),
-                                 static_cast<int>(game.ballOnScreen.screenY) - 7));
-        QTest::mouseMove(client, QPoint(end.x, end.y));
-        QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(end.x, end.y));
+        MouseStroke(client, Qt::LeftButton, OnTheBall(game), QPoint(end.x, end.y));
     }
     ASSERT_EQ(game.playState, PlayState::Idle);
     EXPECT_EQ(holes, (std::vector<int>{17, 3}));

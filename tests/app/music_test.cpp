@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "app/audio_mixer.h"
 #include "app/main_window.h"
-#include "app/midi_file_check.h"
-#include "app/mixer_music_player.h"
-#include "app/synth_log.h"
+#include "audio/audio_mixer.h"
+#include "audio/midi_file_check.h"
+#include "audio/mixer_music_player.h"
+#include "audio/synth_log.h"
 #include "tests/app/test_platform.h"
 #include "tools/generators/midi_file.h"
 #include "tools/generators/pcm_wave.h"

@@ -5,9 +5,9 @@
 
 #include "app/main_window.h"
 #include "records/enter_result.h"
-#include "records/score_code_dialog.h"
 #include "tests/app/test_platform.h"
 #include "web_addresses.h"
+#include "windows/score_code_dialog.h"
 
 namespace {
 FameResult EveryHole(int count) {

@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "records/scoreboard_window.h"
 #include "tests/app/splash_gone.h"
 #include "tests/app/test_platform.h"
+#include "windows/scoreboard_window.h"
 
 namespace {
 /// Counts the paints a widget receives.

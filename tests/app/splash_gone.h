@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/main_window.h"
-#include "app/splash_screen.h"
+#include "windows/splash_screen.h"
 
 /// Leaves `form` as it stands once the splash screen has gone at a click: enabled, with the
 /// attract animation free to run.

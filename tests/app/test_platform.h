@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/standard_random.h"
+#include "adapters/standard_random.h"
 #include "tests/platform_doubles.h"
-#include "tests/setup/recording_prompt.h"
+#include "tests/recording_prompt.h"
 
 /// Doubles of every seam for a window made in a test: a clock that stands at `start` until
 /// the test moves it, the game's own generator, and recorders for sounds, music, message

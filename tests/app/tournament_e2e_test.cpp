@@ -6,12 +6,13 @@
 #include "app/main_window.h"
 #include "app/status_bar.h"
 #include "render/sprites.h"
+#include "tests/app/mouse_play.h"
 #include "tests/app/test_platform.h"
 #include "tests/play/stroke_finder.h"
 
 namespace {
-int Count(const std::vector<std::string>& sounds, const std::string& name) {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
+int Count(const std::vector<Sound>& sounds, Sound sound) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
 }
 
 TEST(TournamentEndToEnd, TwoPlayersPlaySixHolesWithTheMouse) {
@@ -28,7 +29,7 @@ TEST(TournamentEndToEnd, TwoPlayersPlaySixHolesWithTheMouse) {
     tournament.players[1].status = PlayerStatus::Playing;
     tournament.players[3].name = "Bob";
     tournament.players[3].status = PlayerStatus::Playing;
-    tournament.holeCountMode = kSixHoles;
+    tournament.holeCountMode = HoleCountMode::Six;
     form.Start->setEnabled(true);
     form.Start->trigger();
     ASSERT_EQ(game.playState, PlayState::Aiming);
@@ -42,12 +43,11 @@ TEST(TournamentEndToEnd, TwoPlayersPlaySixHolesWithTheMouse) {
     for (int frame = 0; frame < 200000 && game.playState != PlayState::Idle; ++frame) {
         if (game.playState == PlayState::Aiming) {
             const AimPoint end = FindStroke(game);
-            const QPoint press(static_cast<int>(game.ballOnScreen.screenX),
-                               static_cast<int>(game.ballOnScreen.screenY) - 7);
+            const QPoint press = OnTheBall(game);
             QTest::mousePress(client, Qt::LeftButton, {}, press);
-            ASSERT_TRUE(game.dragging);
+            ASSERT_TRUE(game.aim.dragging);
             QTest::mouseMove(client, QPoint(end.x, end.y));
-            ASSERT_EQ(game.aimEndX, end.x);
+            ASSERT_EQ(game.aim.endX, end.x);
             QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(end.x, end.y));
             ASSERT_EQ(game.playState, PlayState::Rolling);
             ASSERT_EQ(form.WindowSurface(), form.BackBuffer().copy(0, 0, 630, 385))
@@ -78,13 +78,13 @@ TEST(TournamentEndToEnd, TwoPlayersPlaySixHolesWithTheMouse) {
     }
     // Strokes of 9 include two that were never struck.
     const int struck = tournament.players[1].totalStrokes + tournament.players[3].totalStrokes -
-                       2 * Count(sounds.played, "Laugh");
+                       2 * Count(sounds.played, Sound::Laugh);
     EXPECT_EQ(strokes, struck);
-    EXPECT_EQ(Count(sounds.played, "Hit"), strokes);
-    EXPECT_EQ(Count(sounds.played, "Applause") + Count(sounds.played, "Clap") +
-                  Count(sounds.played, "Laugh"),
+    EXPECT_EQ(Count(sounds.played, Sound::Hit), strokes);
+    EXPECT_EQ(Count(sounds.played, Sound::Applause) + Count(sounds.played, Sound::Clap) +
+                  Count(sounds.played, Sound::Laugh),
               12);
-    EXPECT_GT(Count(sounds.played, "Applause") + Count(sounds.played, "Clap"), 0);
+    EXPECT_GT(Count(sounds.played, Sound::Applause) + Count(sounds.played, Sound::Clap), 0);
     EXPECT_EQ(tournament.currentHole, 6);
 
     EXPECT_TRUE(form.Start->isEnabled());

@@ -18,12 +18,13 @@
 #include <sstream>
 
 #include "app/main_window.h"
-#include "setup/course_dialog.h"
-#include "setup/players_dialog.h"
+#include "tests/app/mouse_play.h"
 #include "tests/app/splash_gone.h"
 #include "tests/app/test_platform.h"
 #include "tests/play/stroke_finder.h"
 #include "tools/solver/stroke_search.h"
+#include "windows/course_dialog.h"
+#include "windows/players_dialog.h"
 
 namespace {
 constexpr std::uint32_t kDefaultSeed = 20261210;
@@ -119,24 +120,17 @@ private:
             QTest::mousePress(client, button, {}, at);
         } else if (kind <= 31) {
             // On the ball, as a player means to: a drag that strikes it.
-            const QPoint ball(static_cast<int>(game().ballOnScreen.screenX) + Draw(-3, 3),
-                              static_cast<int>(game().ballOnScreen.screenY) - 7 + Draw(-3, 3));
+            const QPoint ball = OnTheBall(game()) + QPoint(Draw(-3, 3), Draw(-3, 3));
             const Qt::MouseButton button = Chance(70) ? Qt::LeftButton : Qt::RightButton;
             const QPoint to = ball + QPoint(Draw(-300, 300), Draw(-300, 300));
             Note("stroke from " + std::to_string(ball.x()) + "," + std::to_string(ball.y()));
-            QTest::mousePress(client, button, {}, ball);
-            QTest::mouseMove(client, to);
-            QTest::mouseRelease(client, button, {}, to);
+            MouseStroke(client, button, ball, to);
             if (game().playState == PlayState::Rolling) ++strokes_;
         } else if (kind <= 34 && game().playState == PlayState::Aiming) {
             // A skilled stroke now and then, so that holes and tournaments come to an end.
             const AimPoint end = FindStroke(game());
-            const QPoint ball(static_cast<int>(game().ballOnScreen.screenX),
-                              static_cast<int>(game().ballOnScreen.screenY) - 7);
             Note("good stroke");
-            QTest::mousePress(client, Qt::LeftButton, {}, ball);
-            QTest::mouseMove(client, QPoint(end.x, end.y));
-            QTest::mouseRelease(client, Qt::LeftButton, {}, QPoint(end.x, end.y));
+            MouseStroke(client, Qt::LeftButton, OnTheBall(game()), QPoint(end.x, end.y));
             if (game().playState == PlayState::Rolling) ++strokes_;
         } else if (kind <= 48) {
             const QPoint to = AnyPoint();
@@ -216,12 +210,13 @@ private:
                       }
                       QTest::mouseClick(players.Button1, Qt::LeftButton);
                   });
-        WithModal([this] { form_.Courses->trigger(); },
-                  [this] {
-                      TForm4& courses = form_.Form4();
-                      courses.RadioGroup1Items->button(kSixHoles)->click();
-                      QTest::mouseClick(courses.Button1, Qt::LeftButton);
-                  });
+        WithModal(
+            [this] { form_.Courses->trigger(); },
+            [this] {
+                TForm4& courses = form_.Form4();
+                courses.RadioGroup1Items->button(static_cast<int>(HoleCountMode::Six))->click();
+                QTest::mouseClick(courses.Button1, Qt::LeftButton);
+            });
     }
 
     // Closing the main window: only between tournaments, or when the question is answered Yes.

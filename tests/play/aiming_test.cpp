@@ -35,8 +35,8 @@ TEST_F(Aiming, PressBoxIsOpenOnAllSides) {
         game_.ballOnScreen.screenX = 200.0f - c.dx;
         game_.ballOnScreen.screenY = 200.0f - c.dy;
         loop_.MouseDown(MouseButton::Left, 200, 200);
-        EXPECT_EQ(game_.dragging, c.starts);
-        if (game_.dragging) loop_.MouseUp(200, 200);
+        EXPECT_EQ(game_.aim.dragging, c.starts);
+        if (game_.aim.dragging) loop_.MouseUp(200, 200);
         game_.playState = PlayState::Aiming;
     }
 }
@@ -44,12 +44,12 @@ TEST_F(Aiming, PressBoxIsOpenOnAllSides) {
 TEST_F(Aiming, LeftLineStopsAt250AndRightLineAt50) {
     const int x = static_cast<int>(bx_), y = static_cast<int>(by_);
     loop_.MouseDown(MouseButton::Left, x, y);
-    EXPECT_EQ(game_.aimMode, 1);
-    EXPECT_EQ(game_.aimStartX, static_cast<int>(bx_));
-    EXPECT_EQ(game_.aimStartY, static_cast<int>(by_ - 7));
-    loop_.MouseMove(game_.aimStartX + 400, game_.aimStartY);
-    EXPECT_EQ(game_.aimEndX, game_.aimStartX + 250);
-    EXPECT_EQ(game_.aimEndY, game_.aimStartY);
+    EXPECT_EQ(game_.aim.mode, AimMode::Fine);
+    EXPECT_EQ(game_.aim.startX, static_cast<int>(bx_));
+    EXPECT_EQ(game_.aim.startY, static_cast<int>(by_ - 7));
+    loop_.MouseMove(game_.aim.startX + 400, game_.aim.startY);
+    EXPECT_EQ(game_.aim.endX, game_.aim.startX + 250);
+    EXPECT_EQ(game_.aim.endY, game_.aim.startY);
     EXPECT_EQ(host_.inverted.back().width, 1);
     loop_.MouseUp(0, 0);
     EXPECT_TRUE(AllLinesErased());
@@ -58,10 +58,10 @@ TEST_F(Aiming, LeftLineStopsAt250AndRightLineAt50) {
     game_.ballOnScreen.screenX = bx_;
     game_.ballOnScreen.screenY = by_;
     loop_.MouseDown(MouseButton::Right, x, y);
-    EXPECT_EQ(game_.aimMode, 2);
+    EXPECT_EQ(game_.aim.mode, AimMode::Strong);
     for (const auto& [dx, dy] : {std::pair{-300, -170}, {90, 10}, {-3, 400}, {60, -60}}) {
-        loop_.MouseMove(game_.aimStartX + dx, game_.aimStartY + dy);
-        EXPECT_LE(std::hypot(game_.aimEndX - game_.aimStartX, game_.aimEndY - game_.aimStartY),
+        loop_.MouseMove(game_.aim.startX + dx, game_.aim.startY + dy);
+        EXPECT_LE(std::hypot(game_.aim.endX - game_.aim.startX, game_.aim.endY - game_.aim.startY),
                   50.0);
         EXPECT_EQ(host_.inverted.back().width, 3);
     }
@@ -77,12 +77,12 @@ TEST_F(Aiming, ReleaseStrikesCountsAndShowsTheScore) {
     loop_.MouseMove(x - 40, y);
     loop_.MouseUp(x - 40, y);
     EXPECT_EQ(game_.playState, PlayState::Rolling);
-    EXPECT_FALSE(game_.dragging);
+    EXPECT_FALSE(game_.aim.dragging);
     EXPECT_EQ(game_.stroke.wallHits, 0);
     EXPECT_FALSE(game_.stroke.uhPlayed);
     EXPECT_NE(std::hypot(game_.ball.vx, game_.ball.vy), 0.0f);
     EXPECT_EQ(Player(1).strokes[1], 1);
-    EXPECT_EQ(host_.sounds.back(), "Hit");
+    EXPECT_EQ(host_.sounds.back(), Sound::Hit);
     EXPECT_EQ(host_.panels[4], "hits: 1");
     EXPECT_EQ(host_.panels[5], "par: -1");
     EXPECT_EQ(host_.panels[6], "HITS: 1");
@@ -101,14 +101,14 @@ TEST_F(Aiming, PressWithoutMovingStillCountsAStroke) {
 TEST_F(Aiming, IgnoresMiddleButtonAndPressesOutsideAiming) {
     const int x = static_cast<int>(bx_), y = static_cast<int>(by_);
     loop_.MouseDown(MouseButton::Middle, x, y);
-    EXPECT_FALSE(game_.dragging);
+    EXPECT_FALSE(game_.aim.dragging);
     for (PlayState state : {PlayState::Rolling, PlayState::TurnIntro, PlayState::Sinking,
                             PlayState::Idle, PlayState::TournamentOver}) {
         game_.playState = state;
         loop_.MouseDown(MouseButton::Left, x, y);
         loop_.MouseMove(x + 30, y);
         loop_.MouseUp(x + 30, y);
-        EXPECT_FALSE(game_.dragging);
+        EXPECT_FALSE(game_.aim.dragging);
         EXPECT_EQ(game_.playState, state);
     }
     EXPECT_TRUE(host_.inverted.empty());

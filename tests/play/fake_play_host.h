@@ -45,8 +45,7 @@ public:
     }
     void RepaintScoreboard() override { ++scoreboardRepaints; }
     void SetTournamentMenus(bool running) override { menusRunning = running; }
-    void PlaySound(const std::string& name, bool) override { sounds.push_back(name); }
-    void UpdateRecords(int player, int hole) override { records.push_back({player, hole}); }
+    void PlaySound(Sound sound, bool) override { sounds.push_back(sound); }
 
     int framesPresented = 0, statusRepaints = 0, scoreboardRepaints = 0, grassOnly = 0;
     int scenes = 0, saves = 0, balls = 0, attractFrames = 0, flag = 0;
@@ -55,7 +54,6 @@ public:
     std::vector<PixelBox> rects;
     std::vector<Point> rims;
     std::map<int, std::string> panels;
-    std::vector<std::string> sounds;
-    std::vector<std::pair<int, int>> records;
+    std::vector<Sound> sounds;
     std::vector<AimLine> inverted;
 };

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "play/platform.h"
+#include "seams/platform.h"
 
 /// Hands out a fixed list of numbers, then a simple repeatable sequence.
 class ScriptedRandom : public Random {

@@ -12,10 +12,10 @@ TEST_F(FrameLoop, RunsOneStepPerNewFrameHoweverManyHavePassed) {
     loop_.AppIdle(ticks_ + 19);
     EXPECT_EQ(host_.attractFrames, before);
     Frame(1);
-    EXPECT_EQ(game_.framesElapsed, 1);
+    EXPECT_EQ(game_.clock.framesElapsed, 1);
     EXPECT_EQ(host_.attractFrames, before + 1);
     Frame(15);
-    EXPECT_EQ(game_.framesElapsed, 15);
+    EXPECT_EQ(game_.clock.framesElapsed, 15);
     EXPECT_EQ(host_.attractFrames, before + 2);
     game_.attractPaused = true;
     Frame();
@@ -24,13 +24,13 @@ TEST_F(FrameLoop, RunsOneStepPerNewFrameHoweverManyHavePassed) {
 
 TEST_F(FrameLoop, TurnIntroCatchesUpByAtMostTenSteps) {
     game_.playState = PlayState::TurnIntro;
-    game_.introLength = 90;
-    game_.introSpinStep = -2.0f;
+    game_.intro.length = 90;
+    game_.intro.spinStep = -2.0f;
     game_.view.spin = 100.0f;
     Frame(3);
-    EXPECT_EQ(game_.introFrame, 3);
+    EXPECT_EQ(game_.intro.frame, 3);
     Frame(15);
-    EXPECT_EQ(game_.introFrame, 13);
+    EXPECT_EQ(game_.intro.frame, 13);
     EXPECT_FLOAT_EQ(game_.view.spin, 100.0f - 26.0f);
     EXPECT_EQ(host_.scenes, 2);
     EXPECT_EQ(host_.framesPresented, 2);
@@ -40,8 +40,8 @@ TEST_F(FrameLoop, IntroOfTenStepsEndsAfterElevenWithTheBallDrawn) {
     LoadHole(game_.course, 1, game_.solid);
     game_.tournament.currentHole = 1;
     game_.playState = PlayState::TurnIntro;
-    game_.introLength = 10;
-    game_.introSpinStep = 2.0f;
+    game_.intro.length = 10;
+    game_.intro.spinStep = 2.0f;
     game_.view.spin = 0.0f;
     int frames = 0;
     while (game_.playState == PlayState::TurnIntro && frames < 100) {

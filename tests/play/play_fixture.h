@@ -4,8 +4,10 @@
 
 #include "course/catalogue.h"
 #include "play/play_loop.h"
+#include "tests/platform_doubles.h"
 #include "tests/play/fake_play_host.h"
 #include "tests/play/fake_random.h"
+#include "tests/recording_prompt.h"
 
 /// A game on the fake host with a repeatable generator and a hand-driven clock.
 class PlayFixture : public ::testing::Test {
@@ -20,7 +22,7 @@ protected:
             game_.tournament.players[p].name = "P" + std::to_string(p);
             game_.tournament.players[p].status = PlayerStatus::Playing;
         }
-        game_.tournament.holeCountMode = kSixHoles;
+        game_.tournament.holeCountMode = HoleCountMode::Six;
     }
     /// Lets `periods` frame periods pass and wakes the loop once.
     void Frame(int periods = 1) {
@@ -45,6 +47,9 @@ protected:
     Game game_{course};
     FakePlayHost host_;
     ScriptedRandom random_;
-    PlayLoop loop_{game_, host_, random_};
+    MemoryStore store_;
+    RecordingPrompt prompt_;
+    RecordsKeeper records_{store_, prompt_};
+    PlayLoop loop_{game_, host_, random_, records_};
     std::int64_t ticks_ = 100000;
 };

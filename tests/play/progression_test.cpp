@@ -36,9 +36,9 @@ TEST_F(Progression, TurnPassesWithASpinAndEachBallWaitsWhereItStopped) {
     Frame();
     EXPECT_EQ(game_.playState, PlayState::TurnIntro);
     EXPECT_EQ(game_.tournament.currentPlayer, 2);
-    EXPECT_GE(game_.introLength, 10);
-    EXPECT_LE(game_.introLength, 90);
-    EXPECT_EQ(std::abs(game_.introSpinStep), 2.0f);
+    EXPECT_GE(game_.intro.length, 10);
+    EXPECT_LE(game_.intro.length, 90);
+    EXPECT_EQ(std::abs(game_.intro.spinStep), 2.0f);
     EXPECT_FLOAT_EQ(game_.ball.x, -250.0f);  // player 2 starts on the tee
     EXPECT_FLOAT_EQ(game_.tournament.playerBall[1].x, -100.0f);
     EXPECT_EQ(host_.panels[0], "2");
@@ -59,8 +59,8 @@ TEST_F(Progression, SeventhMissScoresNineWithALaughAndPassesTheTurn) {
     EXPECT_EQ(Player(1).overPar[1], 7);
     EXPECT_EQ(Player(1).status, PlayerStatus::Finished);
     EXPECT_EQ(Player(1).holeDone[1], 1);
-    EXPECT_EQ(host_.sounds.back(), "Laugh");
-    EXPECT_EQ(host_.records, (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(host_.sounds.back(), Sound::Laugh);
+    EXPECT_EQ(store_.commits, 1);  // the finished hole was entered and saved
     EXPECT_EQ(game_.tournament.currentPlayer, 2);
 }
 
@@ -79,8 +79,8 @@ TEST_F(Progression, DropTakesNineteenFramesThenTheTurnPasses) {
         }
     }
     EXPECT_EQ(frames, 19);
-    EXPECT_EQ(host_.sounds.back(), "Applause");
-    EXPECT_EQ(game_.sinkFrame, -1);
+    EXPECT_EQ(host_.sounds.back(), Sound::Applause);
+    EXPECT_EQ(game_.drop.frame, -1);
     ASSERT_EQ(host_.rects.size(), 38u);
     EXPECT_EQ(host_.rects[0].height, 19);
     EXPECT_EQ(host_.rects[37].height, 1);
@@ -99,12 +99,12 @@ TEST_F(Progression, DropAtParOrWorseGetsAClap) {
     Player(1).strokes[1] = 2;
     game_.playState = PlayState::Sinking;
     Frame();
-    EXPECT_EQ(host_.sounds.back(), "Clap");
+    EXPECT_EQ(host_.sounds.back(), Sound::Clap);
 }
 
 TEST_F(Progression, LastDropEndsTheTournamentAndTheNextFrameShowsGrass) {
     Players({1});
-    game_.tournament.holeCountMode = kSelectedHoles;
+    game_.tournament.holeCountMode = HoleCountMode::Selected;
     game_.tournament.holeSelected[1] = 1;
     loop_.StartTournamentPlay();
     Player(1).strokes[1] = 3;
@@ -124,11 +124,11 @@ TEST_F(Progression, ConfirmedStopEmptiesThePanelsAndEndsADropOrDrag) {
     loop_.StartTournamentPlay();
     loop_.MouseDown(MouseButton::Right, static_cast<int>(game_.ballOnScreen.screenX),
                     static_cast<int>(game_.ballOnScreen.screenY));
-    game_.sinkFrame = 7;
+    game_.drop.frame = 7;
     loop_.StopTournamentPlay();
     EXPECT_EQ(game_.playState, PlayState::Idle);
-    EXPECT_EQ(game_.sinkFrame, -1);
-    EXPECT_FALSE(game_.dragging);
+    EXPECT_EQ(game_.drop.frame, -1);
+    EXPECT_FALSE(game_.aim.dragging);
     EXPECT_EQ(host_.inverted.size(), 2u);  // the aim line drawn and taken away again
     EXPECT_FALSE(host_.menusRunning);
     for (int panel = 0; panel <= 7; ++panel) EXPECT_EQ(host_.panels[panel], "") << panel;
@@ -153,7 +153,7 @@ TEST_F(Progression, CupTestAfterARestLooksAtTheNextPlayersBall) {
 
 TEST_F(Progression, LastRestOfTheTournamentIsNotTakenForADrop) {
     Players({1});
-    game_.tournament.holeCountMode = kSelectedHoles;
+    game_.tournament.holeCountMode = HoleCountMode::Selected;
     game_.tournament.holeSelected[1] = 1;
     loop_.StartTournamentPlay();
     Player(1).strokes[1] = 7;
@@ -165,12 +165,12 @@ TEST_F(Progression, LastRestOfTheTournamentIsNotTakenForADrop) {
     Frame();
     EXPECT_EQ(game_.playState, PlayState::Idle);
     EXPECT_EQ(Player(1).strokes[1], 9);
-    EXPECT_EQ(host_.records.size(), 1u);
+    EXPECT_EQ(store_.commits, 1);
 }
 
 TEST_F(Progression, NothingToPlayClosesTheTournamentAtOnce) {
     Players({1});
-    game_.tournament.holeCountMode = kSelectedHoles;  // and no hole selected
+    game_.tournament.holeCountMode = HoleCountMode::Selected;  // and no hole selected
     loop_.StartTournamentPlay();
     EXPECT_EQ(game_.playState, PlayState::TournamentOver);
     Frame();

@@ -9,7 +9,7 @@ using ScoreboardRequests = PlayFixture;
 // last request: one at the start, after each stroke, at each turn and hole, and at the end.
 TEST_F(ScoreboardRequests, PlayAsksForARepaintWheneverTheCardsChange) {
     Players({1, 2});
-    game_.tournament.holeCountMode = kSelectedHoles;
+    game_.tournament.holeCountMode = HoleCountMode::Selected;
     game_.tournament.holeSelected[1] = 1;
     loop_.StartTournamentPlay();
     EXPECT_EQ(host_.scoreboardRepaints, 2);  // the first turn and the start itself

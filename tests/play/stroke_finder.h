@@ -16,12 +16,12 @@ inline AimPoint FindStroke(const Game& game) {
     AimPoint best = {start.x + 30, start.y};
     double bestDistance = 1e30;
     const auto tryStroke = [&](double angle, double length) {
-        const AimPoint end = ClampAimEnd(kFineStroke, start,
+        const AimPoint end = ClampAimEnd(AimMode::Fine, start,
                                          {start.x + static_cast<int>(std::cos(angle) * length),
                                           start.y + static_cast<int>(std::sin(angle) * length)});
         BallState ball = game.ball;
         const BallVelocity velocity =
-            StrokeVelocity(kFineStroke, game.view.spin, game.view.tilt, start, end);
+            StrokeVelocity(AimMode::Fine, game.view.spin, game.view.tilt, start, end);
         ball.vx = velocity.vx;
         ball.vy = velocity.vy;
         StrokeState stroke;

@@ -40,19 +40,21 @@ protected:
 
 TEST_F(TournamentTest, HoleOrderOfEachModeAndOrder) {
     struct Case {
-        int mode, order;
+        HoleCountMode mode;
+        HoleOrder order;
         std::vector<int> selected, expected;
     };
     const Case cases[] = {
-        {kSixHoles, kHoleSequence, {}, {1, 2, 3, 4, 5, 6}},
-        {kSixHoles, kHoleBackward, {}, {6, 5, 4, 3, 2, 1}},
-        {kTwelveHoles, kHoleBackward, {}, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
-        {kSelectedHoles, kHoleSequence, {3, 17, 30}, {3, 17, 30}},
-        {kSelectedHoles, kHoleBackward, {3, 17, 30}, {30, 17, 3}},
-        {kSelectedHoles, kHoleSequence, {}, {}},
+        {HoleCountMode::Six, HoleOrder::Sequence, {}, {1, 2, 3, 4, 5, 6}},
+        {HoleCountMode::Six, HoleOrder::Backward, {}, {6, 5, 4, 3, 2, 1}},
+        {HoleCountMode::Twelve, HoleOrder::Backward, {}, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+        {HoleCountMode::Selected, HoleOrder::Sequence, {3, 17, 30}, {3, 17, 30}},
+        {HoleCountMode::Selected, HoleOrder::Backward, {3, 17, 30}, {30, 17, 3}},
+        {HoleCountMode::Selected, HoleOrder::Sequence, {}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " order " << c.order);
+        SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(c.mode) << " order "
+                                          << static_cast<int>(c.order));
         t_.holeCountMode = c.mode;
         t_.holeOrder = c.order;
         t_.holeSelected.fill(0);
@@ -64,18 +66,18 @@ TEST_F(TournamentTest, HoleOrderOfEachModeAndOrder) {
 }
 
 TEST_F(TournamentTest, RandomOrderPlaysEveryHoleOnce) {
-    t_.holeOrder = kHoleRandom;
-    for (int mode : {kEighteenHoles, kAllHoles}) {
+    t_.holeOrder = HoleOrder::Random;
+    for (HoleCountMode mode : {HoleCountMode::Eighteen, HoleCountMode::All}) {
         t_.holeCountMode = mode;
         const std::vector<int> holes = PlayAllHoles();
-        const int n = mode == kAllHoles ? 36 : 18;
+        const int n = mode == HoleCountMode::All ? 36 : 18;
         ASSERT_EQ(static_cast<int>(holes.size()), n);
         const std::set<int> distinct(holes.begin(), holes.end());
         EXPECT_EQ(static_cast<int>(distinct.size()), n);
         EXPECT_EQ(*distinct.begin(), 1);
         EXPECT_EQ(*distinct.rbegin(), n);
     }
-    t_.holeCountMode = kSelectedHoles;
+    t_.holeCountMode = HoleCountMode::Selected;
     for (int h : {3, 17, 30}) t_.holeSelected[h] = 1;
     const std::vector<int> holes = PlayAllHoles();
     EXPECT_EQ(std::set<int>(holes.begin(), holes.end()), (std::set<int>{3, 17, 30}));
@@ -145,7 +147,7 @@ TEST_F(TournamentTest, LastFirstPutsMostStrokesFirstLowerSlotOnTies) {
     t_.players[1].totalStrokes = 12;
     t_.players[2].totalStrokes = 15;
     t_.players[4].totalStrokes = 15;
-    t_.playerOrder = kLastFirst;
+    t_.playerOrder = PlayerOrder::LastFirst;
     t_.currentPlayer = 0;
     std::vector<int> turns;
     for (int i = 0; i < 4; ++i) turns.push_back(ChooseNextPlayer(t_, random_));
@@ -154,7 +156,7 @@ TEST_F(TournamentTest, LastFirstPutsMostStrokesFirstLowerSlotOnTies) {
 
 TEST_F(TournamentTest, RandomOrderFillsDrawnPositionsAndKeepsGaps) {
     SetPlayers({1, 3});
-    t_.playerOrder = kPlayerRandom;
+    t_.playerOrder = PlayerOrder::Random;
     // Slot 1 draws position 6; slot 3 draws 6 again (taken), then 2.
     ScriptedRandom random({5, 5, 1});
     BuildTurnOrder(t_, random);

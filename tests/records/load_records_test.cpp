@@ -6,7 +6,7 @@
 #include "records/fame_values.h"
 #include "records/records_io.h"
 #include "tests/platform_doubles.h"
-#include "tests/setup/recording_prompt.h"
+#include "tests/recording_prompt.h"
 
 namespace {
 constexpr const char* kReadError = "Error reading Hole of Fame. Do you want to clear all records?";
@@ -31,17 +31,19 @@ protected:
         store_.writeOrder.clear();
         store_.commits = 0;
     }
-    void Load() { LoadRecords(fame_, store_, prompt_); }
+    void Load() { outcome_ = LoadRecords(fame_, keeper_); }
 
     MemoryStore store_;
     RecordingPrompt prompt_;
+    RecordsKeeper keeper_{store_, prompt_};
     HoleOfFame fame_;
+    RecordsLoad outcome_ = RecordsLoad::Ready;
 };
 
 TEST_F(LoadRecordsTest, FirstStartWritesAnEmptyStoreWithoutAsking) {
     Load();
     EXPECT_TRUE(prompt_.asked.empty());
-    EXPECT_FALSE(fame_.closeOnPaint);
+    EXPECT_EQ(outcome_, RecordsLoad::Ready);
     ASSERT_EQ(store_.stored.size(), 1922u);
     EXPECT_EQ(store_.ReadInt("rcs1"), 17225000);
     EXPECT_EQ(store_.ReadInt("rcs2"), 17225000);
@@ -100,7 +102,7 @@ TEST_F(LoadRecordsTest, DamagedStoreAsksAndOkClearsIt) {
         EXPECT_EQ(prompt_.asked[0].caption, "Error message");
         EXPECT_EQ(prompt_.asked[0].buttons, Prompt::Buttons::OkCancel);
         EXPECT_EQ(prompt_.asked[0].icon, Prompt::Icon::Stop);
-        EXPECT_FALSE(fame_.closeOnPaint);
+        EXPECT_EQ(outcome_, RecordsLoad::Ready);
         EXPECT_EQ(fame_.holes[3], FameList{});
         EXPECT_EQ(store_.ReadInt("rcs1"), 17225000);
         EXPECT_EQ(store_.ReadInt("rcs2"), 17225000);
@@ -115,7 +117,7 @@ TEST_F(LoadRecordsTest, CancelLeavesTheStoreAsItWasAndClosesTheGame) {
     prompt_.answer = Prompt::Answer::Cancel;
     Load();
     EXPECT_EQ(prompt_.asked.size(), 1u);
-    EXPECT_TRUE(fame_.closeOnPaint);
+    EXPECT_EQ(outcome_, RecordsLoad::Refused);
     EXPECT_EQ(store_.stored, before);
     EXPECT_EQ(store_.commits, 0);
 }
@@ -148,7 +150,7 @@ TEST_F(LoadRecordsTest, StoreThatCannotBeParsedAsksBeforeItIsReplaced) {
     Load();
     ASSERT_EQ(prompt_.asked.size(), 1u);
     EXPECT_EQ(prompt_.asked[0].text, kReadError);
-    EXPECT_TRUE(fame_.closeOnPaint);
+    EXPECT_EQ(outcome_, RecordsLoad::Refused);
     EXPECT_EQ(store_.commits, 0);
 }
 
@@ -159,7 +161,7 @@ TEST_F(LoadRecordsTest, UnreadableStoreIsToldOnceAndPlayGoesOnInMemory) {
     ASSERT_EQ(prompt_.asked.size(), 1u);
     EXPECT_EQ(prompt_.asked[0].caption, "Warning");
     EXPECT_NE(prompt_.asked[0].text.find("kept in memory"), std::string::npos);
-    EXPECT_FALSE(fame_.closeOnPaint);
+    EXPECT_EQ(outcome_, RecordsLoad::Ready);
     EXPECT_EQ(fame_.holes[3], FameList{});
     EXPECT_EQ(store_.commits, 0);
 }

@@ -13,7 +13,8 @@ protected:
     HoleOfFame Reloaded() {
         HoleOfFame loaded;
         RecordingPrompt prompt;
-        LoadRecords(loaded, store_, prompt);
+        RecordsKeeper keeper{store_, prompt};
+        LoadRecords(loaded, keeper);
         EXPECT_TRUE(prompt.asked.empty());
         return loaded;
     }

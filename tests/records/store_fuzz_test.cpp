@@ -14,11 +14,12 @@
 #include <random>
 #include <thread>
 
+#include "adapters/qsettings_store.h"
+#include "play/fame_entry.h"
 #include "records/load_records.h"
-#include "records/qsettings_store.h"
 #include "records/records_io.h"
 #include "records/save_records.h"
-#include "tests/setup/recording_prompt.h"
+#include "tests/recording_prompt.h"
 
 namespace {
 constexpr const char* kReadError = "Error reading Hole of Fame. Do you want to clear all records?";
@@ -65,13 +66,14 @@ QByteArray ValidStoreText(const QString& file) {
     HoleOfFame fame;
     QSettingsStore store(file);
     RecordingPrompt prompt;
-    LoadRecords(fame, store, prompt);
+    RecordsKeeper storeKeeper{store, prompt};
+    LoadRecords(fame, storeKeeper);
     PlayerRecord player;
     player.name = "Ann";
     for (int hole = 1; hole <= kHoleCount; ++hole) {
         player.strokes[hole] = hole % 5 + 1;
         player.holeDone[hole] = 1;
-        UpdateRecords(fame, player, hole, store, prompt);
+        UpdateRecords(fame, player, hole, storeKeeper);
     }
     store.Close();
     QFile written(file);
@@ -204,13 +206,14 @@ std::string LoadFails(const QString& file, const Mutation& damaged) {
     QSettingsStore store(file);
     RecordingPrompt prompt;
     prompt.answer = damaged.answer;
-    LoadRecords(fame, store, prompt);
+    RecordsKeeper storeKeeper{store, prompt};
+    const RecordsLoad outcome = LoadRecords(fame, storeKeeper);
     store.Close();
     if (prompt.asked.empty()) return BrokenLists(fame);
     if (prompt.asked.size() != 1 || prompt.asked[0].text != kReadError)
         return "asked '" + prompt.asked[0].text + "'";
     if (damaged.answer == Prompt::Answer::Cancel) {
-        if (!fame.closeOnPaint) return "Cancel does not end the game";
+        if (outcome != RecordsLoad::Refused) return "Cancel does not end the game";
         if (FileBytes(file) != damaged.text) return "Cancel changed the store";
         return {};
     }
@@ -221,7 +224,8 @@ std::string LoadFails(const QString& file, const Mutation& damaged) {
     HoleOfFame again;
     QSettingsStore reopened(file);
     RecordingPrompt next;
-    LoadRecords(again, reopened, next);
+    RecordsKeeper reopenedKeeper{reopened, next};
+    LoadRecords(again, reopenedKeeper);
     if (!next.asked.empty()) return "the store cleared by OK is asked about again";
     return BrokenLists(again);
 }

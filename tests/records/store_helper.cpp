@@ -9,7 +9,7 @@
 #include <iostream>
 #include <string>
 
-#include "records/qsettings_store.h"
+#include "adapters/qsettings_store.h"
 #include "records/records_io.h"
 #include "tests/records/game_copy.h"
 #include "tests/records/store_generation.h"
@@ -24,7 +24,8 @@ int WriteLoop(const QString& file) {
     QSettingsStore store(file);
     HoleOfFame fame;
     RecordingPrompt prompt;
-    LoadRecords(fame, store, prompt);
+    RecordsKeeper storeKeeper{store, prompt};
+    LoadRecords(fame, storeKeeper);
     const int first = StoredGeneration(fame) + 1;
     for (int generation = first;; ++generation) {
         fame = GenerationLists(generation);

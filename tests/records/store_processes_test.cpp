@@ -8,11 +8,11 @@
 #include <QThread>
 #include <random>
 
+#include "adapters/qsettings_store.h"
 #include "records/load_records.h"
-#include "records/qsettings_store.h"
 #include "tests/platform_doubles.h"
+#include "tests/recording_prompt.h"
 #include "tests/records/store_generation.h"
-#include "tests/setup/recording_prompt.h"
 
 namespace {
 class StoreProcessesTest : public ::testing::Test {
@@ -24,7 +24,8 @@ protected:
         HoleOfFame fame;
         QSettingsStore store(StoreFile());
         RecordingPrompt prompt;
-        LoadRecords(fame, store, prompt);
+        RecordsKeeper storeKeeper{store, prompt};
+        LoadRecords(fame, storeKeeper);
         EXPECT_TRUE(prompt.asked.empty()) << (prompt.asked.empty() ? "" : prompt.asked[0].text);
         return fame;
     }

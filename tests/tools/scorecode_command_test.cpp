@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "adapters/qsettings_store.h"
 #include "course/catalogue.h"
 #include "records/enter_result.h"
-#include "records/qsettings_store.h"
 #include "records/records_io.h"
 #include "tools/commands.h"
 #include "tools/tool_args.h"

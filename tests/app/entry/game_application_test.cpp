@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "app/exception_report.h"
-#include "tests/setup/recording_prompt.h"
+#include "tests/recording_prompt.h"
 
 namespace {
 GameApplication& Application() {

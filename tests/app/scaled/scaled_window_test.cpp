@@ -38,7 +38,7 @@ protected:
         Tournament& t = form_.GameState().tournament;
         t.players[1].name = "Player1";
         t.players[1].status = PlayerStatus::Playing;
-        t.holeCountMode = kSelectedHoles;
+        t.holeCountMode = HoleCountMode::Selected;
         t.holeSelected[1] = 1;
         form_.StartClick();
         ASSERT_EQ(form_.GameState().playState, PlayState::Aiming);
@@ -56,7 +56,7 @@ TEST_F(ScaledForm, KeepsItsLayoutInWindowUnits) {
 }
 
 TEST_F(ScaledForm, EveryCoursePixelIsABlockOfScreenPixelsOfItsOwnColour) {
-    form_.ShowHole(1);
+    StartOneHoleTournament();
     const QImage screen = form_.ClientArea()->grab().toImage();
     const QImage& surface = form_.WindowSurface();
     ASSERT_EQ(screen.width(), FirstScreenPixel(630, ratio_));
@@ -82,10 +82,10 @@ TEST_F(ScaledForm, TheMouseReachesTheCoursePixelItPointsAt) {
     const int rowScreenPixel = FirstScreenPixel(row + 1, ratio_) - 1;
 
     PressScreenPixel(Qt::LeftButton, lastScreenPixel + 1, rowScreenPixel);  // just outside
-    EXPECT_FALSE(form_.GameState().dragging);
+    EXPECT_FALSE(form_.GameState().aim.dragging);
     PressScreenPixel(Qt::LeftButton, lastScreenPixel, rowScreenPixel);  // on the ball's box
-    EXPECT_TRUE(form_.GameState().dragging);
-    EXPECT_EQ(form_.GameState().aimEndX, lastInside);
-    EXPECT_EQ(form_.GameState().aimEndY, row);
+    EXPECT_TRUE(form_.GameState().aim.dragging);
+    EXPECT_EQ(form_.GameState().aim.endX, lastInside);
+    EXPECT_EQ(form_.GameState().aim.endY, row);
 }
 }  // namespace

@@ -1,0 +1,91 @@
+#include "render/game_screen.h"
+
+#include "render/aim_line.h"
+#include "render/attract_painter.h"
+#include "render/hole_painter.h"
+#include "render/raster.h"
+#include "render/sprites.h"
+
+namespace {
+const QRect kPlayArea(0, 0, GameScreen::kWidth, GameScreen::kHeight);
+}  // namespace
+
+GameScreen::GameScreen()
+    : pictures_(MakeScenePictures()), shown_(kWidth, kHeight, QImage::Format_RGB32) {
+    PresentWhole();
+}
+
+QRect GameScreen::PresentWhole() {
+    return Present(kPlayArea);
+}
+
+QRect GameScreen::Present(const QRect& box) {
+    BlitRect(pictures_.backBuffer, box.x(), box.y(), shown_, box.x(), box.y(), box.width(),
+             box.height());
+    return box & kPlayArea;
+}
+
+QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
+    attractOnGrass_ = false;
+    switch (drawing.ground) {
+        case FrameDrawing::Ground::Keep:
+            break;
+        case FrameDrawing::Ground::Grass:
+            DrawBackground(pictures_.backBuffer, pictures_.grassTile);
+            break;
+        case FrameDrawing::Ground::Hole:
+            PaintHoleScene(pictures_, *drawing.solid, *drawing.scene, drawing.wallColour);
+            break;
+    }
+    if (drawing.saveUnderBall)
+        SaveUnderBall(pictures_.backBuffer, drawing.saveX, drawing.saveY, pictures_.ball);
+    if (drawing.moveBall) DrawBall(pictures_.backBuffer, drawing.ball, pictures_.ball);
+    if (drawing.cupRim) DrawCupFrontRim(pictures_.backBuffer, drawing.cupX, drawing.cupY);
+    switch (drawing.show) {
+        case FrameDrawing::Show::Whole:
+            return PresentWhole();
+        case FrameDrawing::Show::BallBoxes: {
+            const BallMove& ball = drawing.ball;
+            QRect changed;
+            for (const PixelBox& box :
+                 {SpriteBox(static_cast<float>(ball.fromX), static_cast<float>(ball.fromY),
+                            drawing.shownRows),
+                  SpriteBox(ball.toX, ball.toY, drawing.shownRows)})
+                changed |= Present(QRect(box.x, box.y, box.width, box.height));
+            return changed;
+        }
+    }
+    return {};
+}
+
+QRect GameScreen::InvertAimLine(const AimLine& line) {
+    return InvertPenLine(shown_, line.x0, line.y0, line.x1, line.y1, line.width) & kPlayArea;
+}
+
+// The first frame after anything else lays grass over the back buffer, paints the balls,
+// shows the whole picture and lays grass again: whatever stood there before (the last
+// hole of a tournament) is gone. From then on the back buffer holds plain grass, and each
+// frame works on the window's picture alone: it lays grass over the last frame's balls and
+// shadows, paints the new ones, and the window repaints the bounding box of what changed.
+// The small grass tile stays in the cache, where copying from the whole back buffer would not.
+QRect GameScreen::ShowAttract(const AttractPicture& picture) {
+    std::vector<QRect> drawn = AttractBoxes(picture);
+    QRect changed;
+    if (attractOnGrass_) {
+        for (const QRect& box : lastAttract_) {
+            LayGrass(shown_, pictures_.grassTile, box);
+            changed |= box;
+        }
+        PaintAttract(shown_, pictures_.ball, picture);
+        for (const QRect& box : drawn) changed |= box;
+        changed &= kPlayArea;
+    } else {
+        DrawBackground(pictures_.backBuffer, pictures_.grassTile);
+        PaintAttract(pictures_.backBuffer, pictures_.ball, picture);
+        changed = PresentWhole();
+        DrawBackground(pictures_.backBuffer, pictures_.grassTile);
+        attractOnGrass_ = true;
+    }
+    lastAttract_ = std::move(drawn);
+    return changed;
+}

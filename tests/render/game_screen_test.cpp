@@ -1,0 +1,76 @@
+#include "render/game_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "course/catalogue.h"
+#include "render/sprites.h"
+
+namespace {
+// The main window's screen, on which a test draws scenes as play would.
+class GameScreenTest : public ::testing::Test {
+protected:
+    // Hole `hole` as a new game first shows it (spin 0, tilt -60) with the ball on the tee;
+    // a number without a hole shows the empty course's grass, ball and cup.
+    void ShowHoleOnTee(int hole) {
+        LoadHole(course_, hole, solid_);
+        const Hole& shown = course_[IsHoleNumber(hole) ? hole : 0];
+        DrawFullScene(screen_.Pictures(), ViewAngles{0.0f, 0.0f, -60.0f}, solid_, scene_,
+                      shown.wallColour, static_cast<float>(shown.teeX),
+                      static_cast<float>(shown.teeY), static_cast<float>(shown.teeZ), ball_);
+        screen_.PresentWhole();
+    }
+    // Pixels of the window's picture that are not grass, outside `except`.
+    int NotGrass(const std::vector<QRect>& except) const {
+        const QImage& shown = screen_.WindowPicture();
+        int others = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                bool excepted = false;
+                for (const QRect& box : except) excepted = excepted || box.contains(x, y);
+                if (!excepted && shown.pixel(x, y) != grass_.pixel(x % 64, y % 64)) ++others;
+            }
+        return others;
+    }
+
+    const Course course_ = BuildCourse();
+    const QImage grass_ = MakeGrassTile();
+    GameScreen screen_;
+    Solid solid_;
+    Scene scene_;
+    BallOnScreen ball_;
+};
+
+TEST_F(GameScreenTest, ShowsADrawnHole) {
+    ShowHoleOnTee(1);
+    EXPECT_EQ(screen_.WindowPicture().pixel(550, 208), qRgb(0, 0, 0));    // the cup
+    EXPECT_EQ(screen_.WindowPicture().pixel(150, 208), qRgb(8, 136, 8));  // the lane
+}
+
+TEST_F(GameScreenTest, ANumberWithoutAHoleShowsOnlyGrassBallAndCup) {
+    for (int hole : {0, -1, 37}) {
+        SCOPED_TRACE(hole);
+        ShowHoleOnTee(hole);
+        const QRect sprite(static_cast<int>(ball_.screenX - 7),
+                           static_cast<int>(ball_.screenY - 14), 16, 18);
+        const QRect cup(static_cast<int>(scene_.cupScreenX - 9),
+                        static_cast<int>(scene_.cupScreenY - 4), 18, 8);
+        EXPECT_EQ(NotGrass({sprite, cup}), 0);
+    }
+}
+
+// After a tournament the first attract frames show the start picture: grass and balls, and
+// nothing of the last hole, also where no ball passes.
+TEST_F(GameScreenTest, AttractAfterAHoleShowsNothingOfTheHole) {
+    ShowHoleOnTee(1);
+    FrameDrawing keep;
+    screen_.ShowFrame(keep);
+    AttractPicture picture;
+    picture.count = 1;
+    picture.shadows[0] = {95, 97, 109, 103};
+    picture.ballX[0] = 100.0f;
+    picture.ballY[0] = 90.0f;
+    EXPECT_EQ(screen_.ShowAttract(picture), QRect(0, 0, 630, 385));  // the whole picture
+    screen_.ShowAttract(picture);
+    EXPECT_EQ(NotGrass({QRect(80, 70, 40, 40)}), 0);  // round the ball and its shadow
+}
+}  // namespace
