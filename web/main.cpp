@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "version.h"
 #include "web/descriptor_limit.h"
 #include "web/http_listener.h"
 #include "web/score_service.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.contains("--help")) {
         std::fputs(qUtf8Printable(ServerUsage()), stdout);
+        return 0;
+    }
+    if (arguments.contains("--version")) {
+        std::printf("quelvane-scores %s\n", kQuelvaneVersion);
         return 0;
     }
     const auto parsed = ParseServerOptions(arguments);
