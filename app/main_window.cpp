@@ -239,6 +239,10 @@ void TForm1::RepaintScoreboard() {
     if (form5_) form5_->update();
 }
 
+void TForm1::ShowFinalStandings() {
+    ScoreboardClick();
+}
+
 void TForm1::SetTournamentMenus(bool running) {
     Start->setEnabled(!running);
     Stop->setEnabled(running);

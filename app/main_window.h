@@ -109,6 +109,7 @@ private:
     void SetPanelText(int panel, const std::string& text) override;
     void ShowFlag(int player) override;
     void RepaintScoreboard() override;
+    void ShowFinalStandings() override;
     void SetTournamentMenus(bool running) override;
     void PlaySound(::Sound sound, bool noStop) override;
 

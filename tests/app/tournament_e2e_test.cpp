@@ -101,5 +101,7 @@ TEST(TournamentEndToEnd, TwoPlayersPlaySixHolesWithTheMouse) {
     const QImage shown = bar->grab().toImage();
     const QRect flag = bar->PanelRect(1);
     EXPECT_EQ(shown.pixel(flag.left() + 5, flag.top() + 5), qRgb(0xC0, 0xC0, 0xC0));
+    // The scoreboard has come up by itself with the final standings.
+    EXPECT_TRUE(form.Form5().isVisible());
 }
 }  // namespace
