@@ -40,6 +40,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     client_->setMouseTracking(false);
     client_->installEventFilter(this);
     setCentralWidget(client_);
+    screen_.SetDeviceRatio(client_->devicePixelRatioF());
     statusBar1_ = new StatusBar(client_);
     statusBar1_->setGeometry(0, GameScreen::kHeight, kClientWidth, StatusBar::kHeight);
     statusBar1_->SetOwnerDraw(
@@ -143,12 +144,15 @@ void TForm1::Repaint(const QRect& box) {
 }
 
 void TForm1::FormPaint(QPainter& painter) {
-    // On a scaled screen each course pixel becomes a block of whole screen pixels: nearest
-    // neighbour, never smoothed, so the picture stays as crisp as at 100 %.
+    // On a screen of a whole device pixel ratio each course pixel becomes a block of screen
+    // pixels: nearest neighbour, never smoothed, so the picture stays as crisp as at 100 %. At
+    // a fractional ratio the game screen has drawn the frame at the screen's resolution, and
+    // its picture is copied pixel for pixel. The window may have moved to another screen.
+    screen_.SetDeviceRatio(client_->devicePixelRatioF());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The user refused to clear an unreadable Hole of Fame: the game ends, the store untouched.
     if (closeOnPaint_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    painter.drawImage(0, 0, screen_.WindowPicture());
+    painter.drawImage(0, 0, screen_.ScreenPicture());
 }
 
 void TForm1::FormActivate() {

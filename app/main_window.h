@@ -35,6 +35,8 @@ public:
     /// What the client area shows now, pixel for pixel (the back buffer as last presented,
     /// with anything drawn straight onto the window).
     const QImage& WindowSurface() const { return screen_.WindowPicture(); }
+    /// The same at the screen's resolution: what the client area puts on the screen.
+    const QImage& ScreenSurface() const { return screen_.ScreenPicture(); }
     StatusBar* StatusBar1() const { return statusBar1_; }
     QWidget* ClientArea() const { return client_; }
 
