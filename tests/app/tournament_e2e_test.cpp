@@ -9,6 +9,7 @@
 #include "tests/app/mouse_play.h"
 #include "tests/app/test_platform.h"
 #include "tests/play/stroke_finder.h"
+#include "windows/scoreboard_window.h"
 
 namespace {
 int Count(const std::vector<Sound>& sounds, Sound sound) {
