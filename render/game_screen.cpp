@@ -33,7 +33,13 @@ QRect GameScreen::Present(const QRect& box) {
     BlitRect(pictures_.backBuffer, box.x(), box.y(), shown_, box.x(), box.y(), box.width(),
              box.height());
     if (hiRes_) hiRes_->Present(box);
-    return box & kPlayArea;
+    return Repainted(box);
+}
+
+// At a fractional ratio the edge of a course pixel may fall inside a screen pixel, which the
+// window repaints only with the course pixel beside it.
+QRect GameScreen::Repainted(const QRect& box) const {
+    return (hiRes_ ? box.adjusted(-1, -1, 1, 1) : box) & kPlayArea;
 }
 
 QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
@@ -81,7 +87,7 @@ QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
 
 QRect GameScreen::InvertAimLine(const AimLine& line) {
     if (hiRes_) hiRes_->InvertAimLine(line);
-    return InvertPenLine(shown_, line.x0, line.y0, line.x1, line.y1, line.width) & kPlayArea;
+    return Repainted(InvertPenLine(shown_, line.x0, line.y0, line.x1, line.y1, line.width));
 }
 
 // The first frame after anything else lays grass over the back buffer, paints the balls,
@@ -102,7 +108,7 @@ QRect GameScreen::ShowAttract(const AttractPicture& picture) {
         PaintAttract(shown_, pictures_.ball, picture);
         if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
         for (const QRect& box : drawn) changed |= box;
-        changed &= kPlayArea;
+        changed = Repainted(changed);
     } else {
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
         PaintAttract(pictures_.backBuffer, pictures_.ball, picture);

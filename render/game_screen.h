@@ -49,6 +49,8 @@ public:
 
 private:
     QRect Present(const QRect& box);
+    /// The part of the play area the window repaints for a change within `box`.
+    QRect Repainted(const QRect& box) const;
 
     ScenePictures pictures_;
     QImage shown_;
