@@ -74,6 +74,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     client_->setAccessibleName(kPlayAreaName);
     setCentralWidget(client_);
     client_->setFocus();
+    screen_.SetDeviceRatio(client_->devicePixelRatioF());
     statusBar1_ = new StatusBar(client_);
     statusBar1_->setToolTip(kAimKeysHint);
     statusBar1_->setAccessibleDescription(kAimKeysHint);
@@ -179,12 +180,15 @@ void TForm1::Repaint(const QRect& box) {
 }
 
 void TForm1::FormPaint(QPainter& painter) {
-    // On a scaled screen each course pixel becomes a block of whole screen pixels: nearest
-    // neighbour, never smoothed, so the picture stays as crisp as at 100 %.
+    // On a screen of a whole device pixel ratio each course pixel becomes a block of screen
+    // pixels: nearest neighbour, never smoothed, so the picture stays as crisp as at 100 %. At
+    // a fractional ratio the game screen has drawn the frame at the screen's resolution, and
+    // its picture is copied pixel for pixel. The window may have moved to another screen.
+    screen_.SetDeviceRatio(client_->devicePixelRatioF());
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The user refused to clear an unreadable Hole of Fame: the game ends, the store untouched.
     if (closeOnPaint_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    painter.drawImage(0, 0, screen_.WindowPicture());
+    painter.drawImage(0, 0, screen_.ScreenPicture());
 }
 
 void TForm1::FormActivate() {
@@ -281,6 +285,10 @@ void TForm1::ShowFlag(int player) {
 void TForm1::RepaintScoreboard() {
     // A scoreboard never opened has nothing to show yet; it paints afresh when it opens.
     if (form5_) form5_->update();
+}
+
+void TForm1::ShowFinalStandings() {
+    ScoreboardClick();
 }
 
 void TForm1::SetTournamentMenus(bool running) {

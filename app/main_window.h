@@ -36,6 +36,8 @@ public:
     /// What the client area shows now, pixel for pixel (the back buffer as last presented,
     /// with anything drawn straight onto the window).
     const QImage& WindowSurface() const { return screen_.WindowPicture(); }
+    /// The same at the screen's resolution: what the client area puts on the screen.
+    const QImage& ScreenSurface() const { return screen_.ScreenPicture(); }
     StatusBar* StatusBar1() const { return statusBar1_; }
     QWidget* ClientArea() const { return client_; }
 
@@ -113,6 +115,7 @@ private:
     void SetPanelText(int panel, const std::string& text) override;
     void ShowFlag(int player) override;
     void RepaintScoreboard() override;
+    void ShowFinalStandings() override;
     void SetTournamentMenus(bool running) override;
     void PlaySound(::Sound sound, bool noStop) override;
 

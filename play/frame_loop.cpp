@@ -108,6 +108,7 @@ void PlayLoop::ClosingFrame() {
     host_.RepaintScoreboard();
     game_.playState = PlayState::Idle;
     ShowCurrentFlag();
+    host_.ShowFinalStandings();
 }
 
 void PlayLoop::AttractFrame() {

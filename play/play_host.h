@@ -23,6 +23,9 @@ public:
     virtual void ShowFlag(int player) = 0;
     /// Asks the scoreboard window to redraw.
     virtual void RepaintScoreboard() = 0;
+    /// The last hole of the tournament has been finished: shows the scoreboard with the final
+    /// standings, so that the players see who won. Not called when the user stops a tournament.
+    virtual void ShowFinalStandings() = 0;
     /// Menus while a tournament runs (Stop only) or not (Start, Players, Course).
     virtual void SetTournamentMenus(bool running) = 0;
     /// Plays a wave when sound is on; with `noStop` it is dropped while another plays.

@@ -1,5 +1,7 @@
 #include "render/game_screen.h"
 
+#include <cmath>
+
 #include "render/aim_line.h"
 #include "render/attract_painter.h"
 #include "render/hole_painter.h"
@@ -15,6 +17,14 @@ GameScreen::GameScreen()
     PresentWhole();
 }
 
+void GameScreen::SetDeviceRatio(qreal ratio) {
+    if (ratio == std::floor(ratio)) {
+        hiRes_.reset();
+    } else if (!hiRes_ || hiRes_->Ratio() != ratio) {
+        hiRes_.emplace(ratio, pictures_.backBuffer, shown_, pictures_.grassTile, pictures_.ball);
+    }
+}
+
 QRect GameScreen::PresentWhole() {
     return Present(kPlayArea);
 }
@@ -22,7 +32,14 @@ QRect GameScreen::PresentWhole() {
 QRect GameScreen::Present(const QRect& box) {
     BlitRect(pictures_.backBuffer, box.x(), box.y(), shown_, box.x(), box.y(), box.width(),
              box.height());
-    return box & kPlayArea;
+    if (hiRes_) hiRes_->Present(box);
+    return Repainted(box);
+}
+
+// At a fractional ratio the edge of a course pixel may fall inside a screen pixel, which the
+// window repaints only with the course pixel beside it.
+QRect GameScreen::Repainted(const QRect& box) const {
+    return (hiRes_ ? box.adjusted(-1, -1, 1, 1) : box) & kPlayArea;
 }
 
 QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
@@ -32,15 +49,25 @@ QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
             break;
         case FrameDrawing::Ground::Grass:
             DrawBackground(pictures_.backBuffer, pictures_.grassTile);
+            if (hiRes_) hiRes_->DrawBackground();
             break;
         case FrameDrawing::Ground::Hole:
             PaintHoleScene(pictures_, *drawing.solid, *drawing.scene, drawing.wallColour);
+            if (hiRes_) hiRes_->PaintHole(*drawing.solid, *drawing.scene, drawing.wallColour);
             break;
     }
-    if (drawing.saveUnderBall)
+    if (drawing.saveUnderBall) {
         SaveUnderBall(pictures_.backBuffer, drawing.saveX, drawing.saveY, pictures_.ball);
-    if (drawing.moveBall) DrawBall(pictures_.backBuffer, drawing.ball, pictures_.ball);
-    if (drawing.cupRim) DrawCupFrontRim(pictures_.backBuffer, drawing.cupX, drawing.cupY);
+        if (hiRes_) hiRes_->SaveUnderBall(drawing.saveX, drawing.saveY);
+    }
+    if (drawing.moveBall) {
+        DrawBall(pictures_.backBuffer, drawing.ball, pictures_.ball);
+        if (hiRes_) hiRes_->DrawBall(drawing.ball);
+    }
+    if (drawing.cupRim) {
+        DrawCupFrontRim(pictures_.backBuffer, drawing.cupX, drawing.cupY);
+        if (hiRes_) hiRes_->DrawCupFrontRim(drawing.cupX, drawing.cupY);
+    }
     switch (drawing.show) {
         case FrameDrawing::Show::Whole:
             return PresentWhole();
@@ -59,7 +86,8 @@ QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
 }
 
 QRect GameScreen::InvertAimLine(const AimLine& line) {
-    return InvertPenLine(shown_, line.x0, line.y0, line.x1, line.y1, line.width) & kPlayArea;
+    if (hiRes_) hiRes_->InvertAimLine(line);
+    return Repainted(InvertPenLine(shown_, line.x0, line.y0, line.x1, line.y1, line.width));
 }
 
 // The first frame after anything else lays grass over the back buffer, paints the balls,
@@ -74,16 +102,23 @@ QRect GameScreen::ShowAttract(const AttractPicture& picture) {
     if (attractOnGrass_) {
         for (const QRect& box : lastAttract_) {
             LayGrass(shown_, pictures_.grassTile, box);
+            if (hiRes_) hiRes_->LayGrass(HiResScreen::Picture::Shown, box);
             changed |= box;
         }
         PaintAttract(shown_, pictures_.ball, picture);
+        if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
         for (const QRect& box : drawn) changed |= box;
-        changed &= kPlayArea;
+        changed = Repainted(changed);
     } else {
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
         PaintAttract(pictures_.backBuffer, pictures_.ball, picture);
+        if (hiRes_) {
+            hiRes_->DrawBackground();
+            hiRes_->PaintAttract(HiResScreen::Picture::Back, picture);
+        }
         changed = PresentWhole();
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
+        if (hiRes_) hiRes_->DrawBackground();
         attractOnGrass_ = true;
     }
     lastAttract_ = std::move(drawn);

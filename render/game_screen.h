@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QRect>
+#include <optional>
 #include <vector>
 
+#include "render/hi_res_screen.h"
 #include "render/scene_painter.h"
 #include "view/attract_projection.h"
 #include "view/frame_drawing.h"
@@ -23,6 +25,13 @@ public:
 
     const QImage& BackBuffer() const { return pictures_.backBuffer; }
     const QImage& WindowPicture() const { return shown_; }
+    /// What the window puts on a screen of the device pixel ratio last set: the window's
+    /// picture itself, enlarged by whole screen pixels, at a whole ratio; at a fractional
+    /// one the same frame drawn at the screen's resolution.
+    const QImage& ScreenPicture() const { return hiRes_ ? hiRes_->Shown() : shown_; }
+    /// The screen's device pixel ratio. A fractional one draws every frame from now on a
+    /// second time at that resolution; a whole one stops that.
+    void SetDeviceRatio(qreal ratio);
     /// The back buffer, the grass tile and the ball sprites, for drawing a scene directly.
     ScenePictures& Pictures() { return pictures_; }
 
@@ -40,6 +49,8 @@ public:
 
 private:
     QRect Present(const QRect& box);
+    /// The part of the play area the window repaints for a change within `box`.
+    QRect Repainted(const QRect& box) const;
 
     ScenePictures pictures_;
     QImage shown_;
@@ -48,4 +59,5 @@ private:
     /// painted.
     bool attractOnGrass_ = false;
     std::vector<QRect> lastAttract_;
+    std::optional<HiResScreen> hiRes_;
 };

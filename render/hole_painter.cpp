@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cmath>
 
 #include "render/gdi_shapes.h"
 
@@ -12,8 +13,8 @@ QPoint ScreenPoint(const Scene& scene, int vertex) {
     return {static_cast<int>(scene.screenX[vertex]), static_cast<int>(scene.screenY[vertex])};
 }
 
-void DrawRims(QPainter& painter, const Solid& solid, const Scene& scene, int face) {
-    painter.setPen(QPen(kRimColour, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+void DrawRims(QPainter& painter, const Solid& solid, const Scene& scene, int face, qreal rimWidth) {
+    painter.setPen(QPen(kRimColour, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const int c = solid.faceCorners[face];
     for (int k = 1; k <= c; ++k) {
         if (solid.neighbour[face][k] != 0) continue;
@@ -36,9 +37,20 @@ QPolygon ScreenPolygon(const Solid& solid, const Scene& scene, int face) {
     return polygon;
 }
 
-void DrawFaces(QImage& backBuffer, const Solid& solid, const Scene& scene, Colour wallColour) {
+void DrawFaces(QImage& backBuffer, const Solid& solid, const Scene& scene, Colour wallColour,
+               qreal ratio) {
     QPainter painter(&backBuffer);
     painter.setRenderHint(QPainter::Antialiasing, false);
+    // At 1 a hairline gives each face its right and bottom edge, pixel for pixel. Scaled, a
+    // corner lies in the middle of its course pixel, the outline is one course pixel wide
+    // round it, and the rims are a whole number of screen pixels wide, the same everywhere.
+    qreal outlineWidth = 0, rimWidth = 5;
+    if (ratio != 1.0) {
+        painter.scale(ratio, ratio);
+        painter.translate(0.5, 0.5);
+        outlineWidth = 1;
+        rimWidth = std::round(5 * ratio) / ratio;
+    }
 
     int topFacesDrawn = 0;
     QColor colour(0, 128, 0);
@@ -49,10 +61,10 @@ void DrawFaces(QImage& backBuffer, const Solid& solid, const Scene& scene, Colou
         } else if (g > 200) {
             colour = ToQColor(wallColour);
         }
-        painter.setPen(QPen(colour, 0));
+        painter.setPen(QPen(colour, outlineWidth));
         painter.setBrush(colour);
         painter.drawPolygon(ScreenPolygon(solid, scene, g));
-        DrawRims(painter, solid, scene, g % kBaseOffset);
+        DrawRims(painter, solid, scene, g % kBaseOffset, rimWidth);
     }
 }
 

@@ -15,8 +15,11 @@ QColor TopFaceShade(int n);
 QPolygon ScreenPolygon(const Solid& solid, const Scene& scene, int face);
 
 /// Paints the faces of a prepared scene's draw order, back to front: top faces in growing
-/// shades of green, border walls in `wallColour`, cushions as 5-pixel rims.
-void DrawFaces(QImage& backBuffer, const Solid& solid, const Scene& scene, Colour wallColour);
+/// shades of green, border walls in `wallColour`, cushions as 5-pixel rims. With a `ratio`
+/// other than 1 the picture holds `ratio` screen pixels per course pixel and the scene is
+/// drawn at that resolution.
+void DrawFaces(QImage& backBuffer, const Solid& solid, const Scene& scene, Colour wallColour,
+               qreal ratio = 1.0);
 
 /// Paints the cup of a prepared scene as an 18 x 8 black ellipse.
 void DrawCup(QImage& backBuffer, const Scene& scene);

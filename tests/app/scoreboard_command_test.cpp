@@ -70,3 +70,12 @@ TEST_F(ScoreboardCommand, PlaysRepaintRequestsRedrawTheOpenScoreboard) {
     for (int wait = 0; wait < 100 && counter.paints == 0; ++wait) QTest::qWait(10);
     EXPECT_GE(counter.paints, 1);
 }
+
+TEST_F(ScoreboardCommand, TheEndOfATournamentShowsItWhereF4Would) {
+    PlayHost& host = form;
+    host.ShowFinalStandings();
+    TForm5& scoreboard = form.Form5();
+    ASSERT_TRUE(scoreboard.isVisible());
+    EXPECT_FALSE(scoreboard.isModal());
+    EXPECT_EQ(scoreboard.frameGeometry().topLeft(), CentredOverMain(scoreboard));
+}

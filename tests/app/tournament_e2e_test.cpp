@@ -9,6 +9,7 @@
 #include "tests/app/mouse_play.h"
 #include "tests/app/test_platform.h"
 #include "tests/play/stroke_finder.h"
+#include "windows/scoreboard_window.h"
 
 namespace {
 int Count(const std::vector<Sound>& sounds, Sound sound) {
@@ -101,5 +102,7 @@ TEST(TournamentEndToEnd, TwoPlayersPlaySixHolesWithTheMouse) {
     const QImage shown = bar->grab().toImage();
     const QRect flag = bar->PanelRect(1);
     EXPECT_EQ(shown.pixel(flag.left() + 5, flag.top() + 5), qRgb(0xC0, 0xC0, 0xC0));
+    // The scoreboard has come up by itself with the final standings.
+    EXPECT_TRUE(form.Form5().isVisible());
 }
 }  // namespace

@@ -44,11 +44,12 @@ public:
         flag = player;
     }
     void RepaintScoreboard() override { ++scoreboardRepaints; }
+    void ShowFinalStandings() override { ++finalStandings; }
     void SetTournamentMenus(bool running) override { menusRunning = running; }
     void PlaySound(Sound sound, bool) override { sounds.push_back(sound); }
 
     int framesPresented = 0, statusRepaints = 0, scoreboardRepaints = 0, grassOnly = 0;
-    int scenes = 0, saves = 0, balls = 0, attractFrames = 0, flag = 0;
+    int scenes = 0, saves = 0, balls = 0, attractFrames = 0, flag = 0, finalStandings = 0;
     bool menusRunning = false, lastBallShadow = false;
     std::vector<FrameDrawing> drawings;
     std::vector<PixelBox> rects;

@@ -35,4 +35,29 @@ TEST_F(ScoreboardRequests, PlayAsksForARepaintWheneverTheCardsChange) {
     EXPECT_EQ(game_.playState, PlayState::Idle);
     EXPECT_EQ(host_.scoreboardRepaints, 6);
 }
+
+// Finishing the last hole brings the scoreboard up with the final standings, once, so the
+// players see who won; stopping a tournament with F3 is the user's own choice to leave it
+// unfinished, and nobody has won it.
+TEST_F(ScoreboardRequests, OnlyAFinishedTournamentShowsItsFinalStandings) {
+    Players({1, 2});
+    game_.tournament.holeCountMode = HoleCountMode::Selected;
+    game_.tournament.holeSelected[1] = 1;
+    loop_.StartTournamentPlay();
+    Strike(0, 40);
+    loop_.StopTournamentPlay();
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(host_.finalStandings, 0);
+
+    loop_.StartTournamentPlay();
+    Player(1).status = PlayerStatus::Finished;
+    Player(2).status = PlayerStatus::Finished;
+    loop_.NextTurn();
+    ASSERT_EQ(game_.playState, PlayState::TournamentOver);
+    EXPECT_EQ(host_.finalStandings, 0);  // the closing frame shows them, after the last turn
+    Frame();
+    EXPECT_EQ(host_.finalStandings, 1);
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    EXPECT_EQ(host_.finalStandings, 1);
+}
 }  // namespace

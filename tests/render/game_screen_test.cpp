@@ -73,4 +73,47 @@ TEST_F(GameScreenTest, AttractAfterAHoleShowsNothingOfTheHole) {
     screen_.ShowAttract(picture);
     EXPECT_EQ(NotGrass({QRect(80, 70, 40, 40)}), 0);  // round the ball and its shadow
 }
+
+// At a fractional device pixel ratio the window repaints what each step names, in course
+// pixels: every screen pixel the step changed lies wholly inside it, also where a course
+// pixel's edge falls inside a screen pixel.
+TEST_F(GameScreenTest, AtAFractionalRatioTheRepaintedBoxHoldsEveryChangedScreenPixel) {
+    for (qreal ratio : {1.25, 1.5, 1.75}) {
+        GameScreen screen;
+        screen.SetDeviceRatio(ratio);
+        QImage before = screen.ScreenPicture();
+        const auto uncovered = [&](const QRect& repainted) {
+            const QImage& after = screen.ScreenPicture();
+            const QRectF inside(repainted.x() * ratio, repainted.y() * ratio,
+                                repainted.width() * ratio, repainted.height() * ratio);
+            int outside = 0;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y) &&
+                        !inside.contains(QRectF(x, y, 1, 1)))
+                        ++outside;
+            before = after;
+            return outside;
+        };
+        FrameDrawing first;
+        first.ground = FrameDrawing::Ground::Grass;
+        first.saveUnderBall = true;
+        first.saveX = 101.0f;
+        first.saveY = 101.0f;
+        screen.ShowFrame(first);
+        before = screen.ScreenPicture();
+        float x = 101.0f, y = 101.0f;
+        for (int step = 0; step < 12; ++step) {
+            FrameDrawing roll;
+            roll.moveBall = true;
+            roll.ball = {static_cast<int>(x), static_cast<int>(y), x + 1.3f, y + 0.7f, true};
+            roll.show = FrameDrawing::Show::BallBoxes;
+            x += 1.3f;
+            y += 0.7f;
+            EXPECT_EQ(uncovered(screen.ShowFrame(roll)), 0) << ratio << " step " << step;
+        }
+        EXPECT_EQ(uncovered(screen.InvertAimLine({50, 51, 203, 97, 3})), 0) << ratio;
+        EXPECT_EQ(uncovered(screen.InvertAimLine({50, 51, 203, 97, 3})), 0) << ratio;
+    }
+}
 }  // namespace

@@ -13,8 +13,13 @@
 /// The file name of hole `number`'s picture in the book: "hole1.png" .. "hole36.png".
 std::string HolePictureName(int number);
 
-/// Hole `number` of `course` as the game shows it with the ball on the tee (spin 0,
-/// tilt -60), scaled down to a picture of 190 x 121. Loads the hole into `solid`.
+/// Hole `number` of `course` whole, as the game first turns it (spin 0, tilt -60) with the
+/// ball on the tee, in the middle of a picture of the main window's shape with grass all
+/// round; at the game's own scale, so a large hole gives a picture larger than the window.
+/// Loads the hole into `solid`.
+QImage WholeHolePicture(const Course& course, int number, Solid& solid, Scene& scene);
+
+/// The whole hole scaled down to the book's picture of 180 x 115.
 QImage HolePicture(const Course& course, int number, Solid& solid, Scene& scene);
 
 /// The page "holes.html" listing every hole with its picture, name and par.

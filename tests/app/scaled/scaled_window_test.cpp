@@ -1,6 +1,7 @@
 // The main window on a scaled screen (QT_SCALE_FACTOR, set per run by the test list): the
-// layout stays the same in window units, every course pixel becomes a block of whole screen
-// pixels, and a screen pixel under the mouse maps back to the course pixel it shows.
+// layout stays the same in window units; at a whole ratio every course pixel becomes a block
+// of whole screen pixels, at a fractional one the frame is drawn at the screen's resolution;
+// and a screen pixel under the mouse maps back to the course pixel it shows.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/status_bar.h"
 #include "play/tournament.h"
+#include "render/sprites.h"
 #include "tests/app/test_platform.h"
 
 namespace {
@@ -46,6 +48,7 @@ protected:
 
     TestPlatform platform_{1000};
     TForm1 form_{platform_.Seams()};
+    bool WholeRatio() const { return ratio_ == std::floor(ratio_); }
     qreal ratio_ = 1.0;
 };
 
@@ -56,6 +59,7 @@ TEST_F(ScaledForm, KeepsItsLayoutInWindowUnits) {
 }
 
 TEST_F(ScaledForm, EveryCoursePixelIsABlockOfScreenPixelsOfItsOwnColour) {
+    if (!WholeRatio()) GTEST_SKIP() << "blocks of uneven size at a fractional ratio";
     StartOneHoleTournament();
     const QImage screen = form_.ClientArea()->grab().toImage();
     const QImage& surface = form_.WindowSurface();
@@ -70,6 +74,41 @@ TEST_F(ScaledForm, EveryCoursePixelIsABlockOfScreenPixelsOfItsOwnColour) {
                         << "course pixel " << x << "," << y << " screen " << sx << "," << sy;
         }
     }
+}
+
+// At a fractional ratio, blocks would be one and two screen pixels wide by turns: the window
+// shows the frame drawn at the screen's resolution, pixel for pixel, and that frame keeps the
+// colours and places of the course-pixel picture that play and the tests read (within three
+// course pixels, where a slanting rim drawn finer falls otherwise; grass uncovered by a finer
+// edge is the grass of its own course pixel).
+TEST_F(ScaledForm, AtAFractionalRatioTheScreenShowsTheFrameDrawnAtItsResolution) {
+    if (WholeRatio()) GTEST_SKIP() << "whole blocks at a whole ratio";
+    StartOneHoleTournament();
+    const QImage screen = form_.ClientArea()->grab().toImage();
+    const QImage& drawn = form_.ScreenSurface();
+    const QImage& surface = form_.WindowSurface();
+    const QImage grass = MakeGrassTile();
+    ASSERT_EQ(drawn.size(), QSize(FirstScreenPixel(630, ratio_), FirstScreenPixel(385, ratio_)));
+    int differ = 0, strangers = 0;
+    // The last row and column may share their screen pixels with the status bar and the
+    // window's edge.
+    const int rows = static_cast<int>(385 * ratio_), columns = static_cast<int>(630 * ratio_);
+    for (int y = 0; y < rows; ++y) {
+        const int cy = static_cast<int>((y + 0.5) / ratio_);
+        for (int x = 0; x < columns; ++x) {
+            if (screen.pixel(x, y) != drawn.pixel(x, y)) ++differ;
+            const int cx = static_cast<int>((x + 0.5) / ratio_);
+            // Grass beside an edge shows the grass of its own course pixel.
+            bool found = false;
+            for (int dy = -3; dy <= 3 && !found; ++dy)
+                for (int dx = -3; dx <= 3 && !found; ++dx)
+                    found = surface.valid(cx + dx, cy + dy) &&
+                            surface.pixel(cx + dx, cy + dy) == drawn.pixel(x, y);
+            if (!found && drawn.pixel(x, y) != grass.pixel(cx % 64, cy % 64)) ++strangers;
+        }
+    }
+    EXPECT_EQ(differ, 0) << "the screen shows the frame as drawn";
+    EXPECT_EQ(strangers, 0) << "the frame has the colours of the course pixels around it";
 }
 
 TEST_F(ScaledForm, TheMouseReachesTheCoursePixelItPointsAt) {
