@@ -1,6 +1,7 @@
 // What keeping the tournament costs the frame in which a ball comes to rest: the file's
-// bytes made from the game state, and the whole file written (temporary file, synced,
-// renamed, folder synced), for the largest tournament: 8 players, 36 holes all played,
+// bytes made from the game state and handed to the writer thread, and apart from that the
+// whole file written (temporary file, synced, renamed, folder synced), for the largest
+// tournament: 8 players, 36 holes all played,
 // names of 16 characters and a finished hole's results still to enter. Reading it back is
 // what the start-up pays. The size of the file is reported as the counter "bytes".
 #include <benchmark/benchmark.h>
@@ -63,16 +64,31 @@ void BM_EncodeTournament(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeTournament);
 
-// One save as the game makes it at the end of a turn.
-void BM_SaveTournamentFile(benchmark::State& state) {
+// One save as the frame makes it at the end of a turn: the bytes made and handed to the
+// writer thread, a save still waiting being replaced by the newer one.
+void BM_SaveTournamentInFrame(benchmark::State& state) {
     QTemporaryDir dir;
     TournamentSaveFile file(dir.path() + "/Dolvarn/Quelvane/tournament");
     const SavedTournament saved = LargestTournament();
     for (auto _ : state) {
         if (!file.Write(EncodeTournament(saved))) state.SkipWithError("cannot write");
     }
+    file.Settle();
 }
-BENCHMARK(BM_SaveTournamentFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveTournamentInFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One save until it is on the disk: what the writer thread spends, and what the frame in
+// which a player finishes a hole waits before the Hole of Fame is saved.
+void BM_SaveTournamentToDisk(benchmark::State& state) {
+    QTemporaryDir dir;
+    TournamentSaveFile file(dir.path() + "/Dolvarn/Quelvane/tournament");
+    const SavedTournament saved = LargestTournament();
+    for (auto _ : state) {
+        file.Write(EncodeTournament(saved));
+        if (!file.Settle()) state.SkipWithError("cannot write");
+    }
+}
+BENCHMARK(BM_SaveTournamentToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadTournamentFile(benchmark::State& state) {
     QTemporaryDir dir;

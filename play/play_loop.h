@@ -106,6 +106,8 @@ private:
     void KeepTournamentIfDue();
     SavedTournament Snapshot() const;
     void WriteTournamentFile();
+    /// Tells the user, once per run, that the tournament cannot be kept.
+    void TellNotKept();
     /// Enters the results not yet in their lists and saves the Hole of Fame.
     void EnterUnlisted(const std::vector<FameResult>& results);
 

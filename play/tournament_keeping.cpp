@@ -16,6 +16,8 @@ void PlayLoop::KeepTournamentIfDue() {
     const bool finished = std::exchange(holeFinished_, false);
     if (!over || finished) WriteTournamentFile();
     if (finished) {
+        // The finished hole is on the disk before it reaches the Hole of Fame.
+        if (!file_.Settle()) TellNotKept();
         EnterUnlisted(std::exchange(unentered_, {}));
         if (!over) WriteTournamentFile();
     }
@@ -36,7 +38,11 @@ SavedTournament PlayLoop::Snapshot() const {
 }
 
 void PlayLoop::WriteTournamentFile() {
-    if (file_.Write(EncodeTournament(Snapshot())) || toldNotKept_) return;
+    if (!file_.Write(EncodeTournament(Snapshot()))) TellNotKept();
+}
+
+void PlayLoop::TellNotKept() {
+    if (toldNotKept_) return;
     toldNotKept_ = true;
     records_.prompt.Ask("The tournament cannot be saved to " + file_.Location() +
                             ".\nPlay goes on, but it cannot be continued after the game ends.",

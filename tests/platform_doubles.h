@@ -158,6 +158,7 @@ public:
         return true;
     }
     void Remove() override { bytes.reset(); }
+    bool Settle() override { return !failWrites; }
     void KeepAside() override { keptAside = std::exchange(bytes, std::nullopt); }
     std::string Location() const override { return "memory"; }
 
