@@ -1,7 +1,6 @@
 // The program entry: the splash screen first, then the windows of the game, then the
 // message loop. An exception that escapes any of it is reported in a message box.
 #include <QElapsedTimer>
-#include <QFont>
 #include <QThread>
 #include <QWindow>
 
@@ -11,9 +10,12 @@
 #include "adapters/standard_random.h"
 #include "adapters/steady_clock.h"
 #include "adapters/tournament_save_file.h"
+#include "app/application_identity.h"
 #include "app/exception_report.h"
+#include "app/fixed_size_windows.h"
 #include "app/game_application.h"
 #include "app/main_window.h"
+#include "audio/audio_library_log.h"
 #include "audio/audio_mixer.h"
 #include "audio/mixer_music_player.h"
 #include "audio/mixer_sound_player.h"
@@ -39,12 +41,12 @@ void ShowAndPaintAtOnce(QWidget& window) {
 }
 
 int RunGame(GameApplication& application) {
-    QApplication::setApplicationName("Quelvane");
-    // Lets the desktop match the window to its menu entry and icon.
-    QApplication::setDesktopFileName("org.dolvarn.Quelvane");
-    QApplication::setApplicationDisplayName("Quelvane");
-    QApplication::setFont(QFont("DejaVu Sans", 8));
-    QApplication::setWindowIcon(ApplicationIcon());
+    SetApplicationIdentity();
+    FixedSizeWindows fixedSizes;
+    application.installEventFilter(&fixedSizes);
+    // The audio libraries' own chatter (ALSA looking for a card that is not there) stays
+    // off stderr.
+    RouteAudioLibraryLogs();
 
     TForm7 splash;
     ShowAndPaintAtOnce(splash);
@@ -70,12 +72,12 @@ int RunGame(GameApplication& application) {
     form1.Form3();
     form1.Form4();
     form1.Form5();
-    help.CentreFirstOver(form1);
+    help.PlaceFirstBeside(form1);
     splash.HandOverTo(form1, form1.GameState().attractPaused);
     form1.show();
     // The splash stays above the main window; a desktop without a window manager needs
     // to be told so after the main window has appeared.
-    splash.raise();
+    splash.StayAbove(form1);
     return application.Run();
 }
 }  // namespace

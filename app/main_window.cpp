@@ -14,6 +14,7 @@
 #include "app/status_bar.h"
 #include "play/status_text.h"
 #include "records/load_records.h"
+#include "render/game_font.h"
 #include "render/menu_pictures.h"
 #include "render/status_flag.h"
 #include "windows/scoreboard_window.h"
@@ -31,6 +32,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       platform_(platform) {
     setWindowTitle("Quelvane");
+    setFont(GameFont());
     // Disabled until the splash screen goes: no click or key reaches the game before.
     setEnabled(false);
     client_ = new QWidget(this);

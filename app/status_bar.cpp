@@ -2,15 +2,14 @@
 
 #include <QPainter>
 
+#include "render/game_font.h"
+
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     // Clicks on the bar are the bar's own and never reach the playing area above it.
     setAttribute(Qt::WA_NoMousePropagation);
-    // The panels have fixed widths made for a narrow 8-point face; a slightly smaller size of
-    // ours keeps texts like "par: +7" and "PAR: -12" whole.
-    QFont narrow = font();
-    narrow.setPixelSize(10);
-    setFont(narrow);
+    // The panels have fixed widths made for the game's narrow face.
+    setFont(GameFont());
 }
 
 void StatusBar::SetPanelText(int panel, const QString& text) {
@@ -53,6 +52,9 @@ void StatusBar::paintEvent(QPaintEvent*) {
         }
         painter.setPen(colours.color(QPalette::ButtonText));
         const int alignment = Qt::AlignVCenter | (panel == 0 ? Qt::AlignHCenter : Qt::AlignLeft);
-        painter.drawText(content.adjusted(1, 0, 0, 0), alignment, texts_[panel]);
+        const QRect textBox = content.adjusted(1, 0, 0, 0);
+        // A long name of wide letters is narrowed rather than cut.
+        painter.setFont(NarrowedToFit(font(), texts_[panel], textBox.width()));
+        painter.drawText(textBox, alignment, texts_[panel]);
     }
 }

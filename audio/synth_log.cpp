@@ -39,16 +39,19 @@ std::mutex logMutex;
 LineBudget budget{kLinesPerSecond};
 
 void WriteSynthMessage(int level, const char* message, void*) {
-    if (level == FLUID_DBG) return;
+    if (level != FLUID_DBG) WriteQuietLine("synthesiser", message);
+}
+}  // namespace
+
+void WriteQuietLine(const char* source, const char* message) {
     const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                                  std::chrono::steady_clock::now().time_since_epoch())
                                  .count();
     std::lock_guard lock(logMutex);
     if (const int leftOut = budget.LeftOut(now); leftOut > 0 && budget.Take(now))
-        std::fprintf(stderr, "quelvane: synthesiser: %d more messages left out\n", leftOut);
-    if (budget.Take(now)) std::fprintf(stderr, "quelvane: synthesiser: %s\n", message);
+        std::fprintf(stderr, "quelvane: %d more messages left out\n", leftOut);
+    if (budget.Take(now)) std::fprintf(stderr, "quelvane: %s: %s\n", source, message);
 }
-}  // namespace
 
 void RouteSynthLog() {
     static std::once_flag routed;

@@ -22,6 +22,10 @@ private:
     int leftOutBefore_ = 0;  // left out in seconds already over
 };
 
+/// Writes "quelvane: SOURCE: MESSAGE" on stderr, within one budget of a few lines a second
+/// shared by every thread and library; the lines left out are counted in a later line.
+void WriteQuietLine(const char* source, const char* message);
+
 /// Sends the synthesiser's messages to stderr through our own handler, as
 /// "quelvane: synthesiser: TEXT", at most a few lines a second from every thread together;
 /// its debug messages are dropped. Safe to call more than once.

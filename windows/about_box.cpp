@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <string>
 
+#include "render/game_font.h"
 #include "render/game_pictures.h"
 #include "web_addresses.h"
 
@@ -41,6 +42,7 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
       prompt_(prompt),
       urls_(urls) {
     setWindowTitle("About Quelvane");
+    setFont(GameFont());
     Image1 = new QLabel(this);
     Image1->setPixmap(QPixmap::fromImage(GamePicture("credits")));
     Image1->setGeometry(0, 0, kClientSize, kClientSize);
@@ -49,7 +51,8 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
     Label1->setAutoFillBackground(true);
     QPalette colours = Label1->palette();
     colours.setColor(QPalette::Window, Qt::black);
-    colours.setColor(QPalette::WindowText, Qt::blue);
+    // A light blue: plain blue on black is hard to read.
+    colours.setColor(QPalette::WindowText, QColor(0x55, 0xAA, 0xFF));
     Label1->setPalette(colours);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setToolTip(QString(kHomePageUrl));

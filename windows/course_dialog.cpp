@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "render/dialog_pictures.h"
+#include "render/game_font.h"
 #include "render/menu_pictures.h"
 #include "render/preview_painter.h"
 #include "view/preview_projection.h"
@@ -45,6 +46,7 @@ TForm4::TForm4(Game& game, Prompt& prompt, QWidget* parent)
       game_(game),
       prompt_(prompt) {
     setWindowTitle("Course");
+    setFont(GameFont());
     setWindowIcon(MenuIcon(MenuPicture::CourseSetup));
     setFixedSize(393, 361);
 

@@ -3,6 +3,10 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
@@ -10,8 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "windows/center_on_main_form.h"
 #include "windows/help_book.h"
+#include "windows/help_placement.h"
 
 namespace {
 constexpr int kTargetRole = Qt::UserRole;
@@ -63,15 +67,20 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({170, 430});
 
+    CloseButton = new QPushButton("Close", this);
     auto* bar = new QHBoxLayout;
     bar->addWidget(BackButton);
     bar->addStretch();
+    bar->addWidget(CloseButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(bar);
     layout->addWidget(splitter);
 
     connect(BackButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* escape = new QShortcut(Qt::Key_Escape, this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QToolButton::setEnabled);
     connect(ContentsList, &QListWidget::itemClicked, this, &HelpWindow::OpenItem);
     connect(ContentsList, &QListWidget::itemActivated, this, &HelpWindow::OpenItem);
@@ -85,7 +94,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     connect(contents, &QShortcut::activated, this, &HelpWindow::ShowContents);
 }
 
-void HelpWindow::CentreFirstOver(QWidget& mainForm) {
+void HelpWindow::PlaceFirstBeside(QWidget& mainForm) {
     mainForm_ = &mainForm;
 }
 
@@ -120,12 +129,26 @@ QStringList HelpWindow::ShownKeywords() const {
 
 void HelpWindow::Present() {
     if (!placed_ && mainForm_) {
-        CenterOnMainForm(*this, *mainForm_);
+        PlaceBesideMainForm();
         placed_ = true;
     }
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::PlaceBesideMainForm() {
+    const QRect main = mainForm_->frameGeometry();
+    // A window never shown has no frame yet; it will get one like the main window's.
+    const QRect inner = mainForm_->geometry();
+    const QMargins frame(inner.left() - main.left(), inner.top() - main.top(),
+                         main.right() - inner.right(), main.bottom() - inner.bottom());
+    int menuBottom = inner.top();
+    if (const auto* window = qobject_cast<const QMainWindow*>(mainForm_.data()))
+        menuBottom = window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())).y();
+    const QScreen* screen = mainForm_->screen();
+    const QRect room = screen ? screen->availableGeometry() : main;
+    move(HelpPlacement(main, menuBottom, size().grownBy(frame), room));
 }
 
 void HelpWindow::FilterIndex(const QString& text) {

@@ -8,22 +8,24 @@
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QPushButton;
 class QTabWidget;
 class QTextBrowser;
 class QToolButton;
 
 /// The help viewer: a window of its own beside the game, never modal, showing the help
 /// book with a Back button, the chapters on a Contents tab and the keyword index, with a
-/// filter field, on an Index tab. The first time it opens it is centred over the main
-/// window; after that it stays where the user left it.
+/// filter field, on an Index tab; Esc or its Close button closes it. The first time it
+/// opens it goes beside the main window, or over its lower part where the screen has no
+/// room beside it; after that it stays where the user left it.
 class HelpWindow : public QWidget, public HelpViewer {
     Q_OBJECT
 
 public:
     HelpWindow();
 
-    /// The window to centre over when the help first opens.
-    void CentreFirstOver(QWidget& mainForm);
+    /// The window to place the help beside when it first opens.
+    void PlaceFirstBeside(QWidget& mainForm);
 
     /// Shows the contents page, with the chapters listed beside it.
     void ShowContents() override;
@@ -38,6 +40,7 @@ public:
     QStringList ShownKeywords() const;
 
     QToolButton* BackButton = nullptr;
+    QPushButton* CloseButton = nullptr;
     QTabWidget* Tabs = nullptr;
     QListWidget* ContentsList = nullptr;
     QLineEdit* IndexFilter = nullptr;
@@ -46,6 +49,7 @@ public:
 
 private:
     void Present();
+    void PlaceBesideMainForm();
     void FilterIndex(const QString& text);
     void OpenFirstKeyword();
     void OpenItem(QListWidgetItem* item);

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "course/series_par.h"
+#include "render/game_font.h"
 #include "windows/close_box_only.h"
+#include "windows/paper_palette.h"
 #include "windows/records_pictures.h"
 
 namespace {
@@ -15,6 +17,7 @@ constexpr int kRowHeight = 16;
 constexpr int kTableHeight = kFamePlaces * kRowHeight + kRowHeight;  // ten rows and the header
 constexpr int kTableTop = (244 - kTableHeight) / 2 + 5;
 constexpr int kEscape = 27;
+constexpr int kNameWidth = 120 - 23 - 1;  // from the name to the first hole's line
 
 const char* const kSeriesItems[] = {"36 holes", "18 holes", "12 holes", "6 holes"};
 
@@ -134,15 +137,9 @@ void DrawHoleRow(QPainter& painter, int x0, int y, const FameRecord& record, int
 
 TForm6::TForm6(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnly), game_(game) {
     setWindowTitle("Hole of Fame");
-    // The texts and digits have fixed places made for a narrow 8-point face: ours is set
-    // as high (11 pixels) and narrowed to fit them.
-    QFont face = font();
-    face.setPixelSize(11);
-    face.setStretch(QFont::SemiCondensed);
-    setFont(face);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    // The texts and digits have fixed places made for the game's narrow face.
+    setFont(GameFont());
+    setPalette(PaperPalette());
     setAutoFillBackground(true);
 
     Label1 = new QLabel("Show the best results for:", this);
@@ -152,10 +149,6 @@ TForm6::TForm6(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnl
     ComboBox1->setEditable(false);
     ComboBox1->move(136, 8);
     ComboBox1->setFixedWidth(65);
-    // A pixel smaller, so that "36 holes" shows whole beside the arrow in 65 pixels.
-    QFont small = face;
-    small.setPixelSize(10);
-    ComboBox1->setFont(small);
     for (const char* item : kSeriesItems) ComboBox1->addItem(item);
     for (int j = 1; j <= kHoleCount; ++j) ComboBox1->addItem(QString("hole %1").arg(j));
     CourseName = new QLabel(this);
@@ -232,10 +225,12 @@ void TForm6::FormPaint(QPainter& painter) {
         if (record.place == kEmptyPlace) continue;
         const int y = y0 + kRowHeight * i + 2;
         TextAt(painter, x0 + (record.place == 10 ? 4 : 10), y, QString::number(record.place));
-        // A name longer than its column is cut off at the column's edge.
+        // A long name is narrowed to its column, and cut at the column's edge at worst.
+        const QString name = QString::fromStdString(record.name);
         painter.save();
         painter.setClipRect(x0 + 21, y, 98, kRowHeight - 2);
-        TextAt(painter, x0 + 23, y, QString::fromStdString(record.name));
+        painter.setFont(NarrowedToFit(painter.font(), name, kNameWidth));
+        TextAt(painter, x0 + 23, y, name);
         painter.restore();
         if (choice.series != 0)
             DrawSeriesRow(painter, x0, y, record, choice.holes, par);

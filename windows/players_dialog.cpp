@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "render/dialog_pictures.h"
+#include "render/game_font.h"
 #include "render/menu_pictures.h"
 
 namespace {
@@ -26,6 +27,7 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
       game_(game),
       prompt_(prompt) {
     setWindowTitle("Players");
+    setFont(GameFont());
     setWindowIcon(MenuIcon(MenuPicture::Players));
     setFixedSize(249, 305);
 
@@ -50,12 +52,11 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
     RadioGroup1 = new QGroupBox("Start order", this);
     RadioGroup1->setGeometry(8, 208, 233, 49);
     RadioGroup1Items = new QButtonGroup(this);
-    // Columns as wide as their captions need, which "Sequence" in our font does not fit
-    // into a third of the group.
-    const int columnLeft[] = {6, 90, 156}, columnWidth[] = {82, 66, 75};
+    // Three columns of equal width inside the group's frame.
+    constexpr int kColumnWidth = (233 - 2 * 8) / 3;
     for (int i = 0; i < 3; ++i) {
         auto* item = new QRadioButton(kStartOrders[i], RadioGroup1);
-        item->setGeometry(columnLeft[i], 22, columnWidth[i], 17);
+        item->setGeometry(8 + kColumnWidth * i, 22, kColumnWidth, 17);
         RadioGroup1Items->addButton(item, i);
     }
     RadioGroup1Items->button(static_cast<int>(PlayerOrder::Sequence))->setChecked(true);
@@ -67,6 +68,9 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
     Button2->setGeometry(88, 272, 75, 25);
     Button3 = new QPushButton("Clea&r", this);
     Button3->setGeometry(168, 272, 75, 25);
+    // Enter always means OK: a dialog's buttons would otherwise take over as the default
+    // while they have the focus, and Enter after Clear would wipe every name again.
+    for (QPushButton* other : {Button2, Button3}) other->setAutoDefault(false);
     for (QAbstractButton* item : RadioGroup1Items->buttons()) {
         setTabOrder(previous, item);
         previous = item;

@@ -1,5 +1,6 @@
 #include "windows/score_code_dialog.h"
 
+#include "render/game_font.h"
 #include "web_addresses.h"
 #include "windows/close_box_only.h"
 #include "windows/records_pictures.h"
@@ -7,6 +8,7 @@
 TForm8::TForm8(UrlOpener& urls, Prompt& prompt, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), urls_(urls), prompt_(prompt) {
     setWindowTitle("Connecting to Internet!");
+    setFont(GameFont());
     setFixedSize(425, 177);
 
     Image1 = new QLabel(this);

@@ -4,7 +4,9 @@
 #include <cstdlib>
 
 #include "play/scoreboard_order.h"
+#include "render/game_font.h"
 #include "windows/close_box_only.h"
+#include "windows/paper_palette.h"
 #include "windows/records_pictures.h"
 
 namespace {
@@ -14,6 +16,7 @@ constexpr int kTableAreaHeight = 170;  // above the picture
 constexpr int kRowHeight = 16;
 constexpr int kTableWidth = 10 * kHoleCount + 158;  // 518
 const QColor kRunningCount(0xC0, 0xC0, 0xC0);       // silver
+constexpr int kNameWidth = 110 - 12 - 1;            // from the name to the first hole's line
 
 /// Lines as the classic pens draw them: a line of width 1 at x covers column x, one of
 /// width 2 covers x - 1 and x; a line leaves out its end pixel.
@@ -30,8 +33,7 @@ void Text(QPainter& painter, int x, int y, const QString& text, int width = 100)
 }
 
 QFont TableFont(bool bold) {
-    QFont font("DejaVu Sans");
-    font.setPixelSize(11);
+    QFont font = GameFont();
     font.setBold(bold);
     // Solid pixels of one colour, like the classic text output: counts read as silver or
     // black, never as a blend with the white paper.
@@ -48,9 +50,8 @@ bool HeaderSeparatedAfter(int hole) {
 
 TForm5::TForm5(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnly), game_(game) {
     setWindowTitle("Scoreboard");
-    QPalette paper = palette();
-    paper.setColor(QPalette::Window, Qt::white);
-    setPalette(paper);
+    setFont(GameFont());
+    setPalette(PaperPalette());
     setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
@@ -125,8 +126,11 @@ void TForm5::FormPaint(QPainter& painter) const {
         const int y = y0 + kRowHeight * r + 2;
         painter.setPen(Qt::black);
         Text(painter, x0 + 2, y, QString::number(rows[static_cast<size_t>(r - 1)].place));
-        // The name is cut at its cell, so a long one never covers the first holes.
-        Text(painter, x0 + 12, y, QString::fromStdString(player.name), 110 - 12 - 1);
+        // A long name is narrowed to its cell, so it never covers the first holes.
+        const QString name = QString::fromStdString(player.name);
+        painter.setFont(NarrowedToFit(painter.font(), name, kNameWidth));
+        Text(painter, x0 + 12, y, name, kNameWidth);
+        painter.setFont(TableFont(false));
 
         int parSum = 0;
         for (int k = 1; k <= kHoleCount; ++k) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QWindow>
 
 #include "render/game_pictures.h"
 #include "render/raster.h"
@@ -55,6 +56,20 @@ void TForm7::HandOverTo(QWidget& mainForm, bool& attractPaused) {
     mainForm_ = &mainForm;
     attractPaused_ = &attractPaused;
     if (gone_) FormClose();
+}
+
+void TForm7::StayAbove(QWidget& mainForm) {
+    if (gone_) return;
+    if (!QGuiApplication::platformName().startsWith("wayland")) {
+        raise();
+        return;
+    }
+    // A Wayland client cannot raise its own window; compositors keep a window's transient
+    // child above it, so the splash shows again as a child of the main window.
+    hide();
+    winId();
+    windowHandle()->setTransientParent(mainForm.windowHandle());
+    show();
 }
 
 void TForm7::Timer1Timer() {

@@ -19,6 +19,8 @@ public:
     /// The main window to enable and the attract pause to clear when the splash goes. Made
     /// after the splash; if the splash has already gone, both happen at once.
     void HandOverTo(QWidget& mainForm, bool& attractPaused);
+    /// Puts the splash back above `mainForm`, which has just appeared over it.
+    void StayAbove(QWidget& mainForm);
 
     void Timer1Timer();
     void FormClick();

@@ -4,6 +4,10 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
@@ -12,6 +16,7 @@
 #include "app/main_window.h"
 #include "tests/app/splash_gone.h"
 #include "tests/app/test_platform.h"
+#include "windows/help_placement.h"
 
 namespace {
 TEST(HelpWindow, ContentsListsTheChaptersAndBackReturns) {
@@ -51,22 +56,59 @@ TEST(HelpWindow, IndexFilterKeepsMatchingKeywordsAndEnterOpensTheFirst) {
     EXPECT_EQ(help.ShownKeywords().size(), all);
 }
 
-TEST(HelpWindow, IsCentredOverTheMainWindowTheFirstTimeAndThenKeepsItsPlace) {
-    QWidget mainForm;
+TEST(HelpPlacement, BesideTheMainWindowWhereThereIsRoomElseOverItsLowerPart) {
+    const QRect main(100, 80, 650, 450);  // its menu bar ends at row 130
+    const QSize help(600, 300);
+    struct Case {
+        const char* what;
+        QRect screen;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        {"room on the right", QRect(0, 0, 1400, 900), QPoint(750, 80)},
+        {"room on the left only", QRect(-700, 0, 1500, 900), QPoint(-500, 80)},
+        {"beside, lifted to fit the screen's bottom", QRect(0, 0, 1400, 340), QPoint(750, 40)},
+        {"no room beside: over the lower part", QRect(0, 0, 1024, 768), QPoint(124, 230)},
+        {"a short screen: still below the menu bar", QRect(0, 0, 1024, 400), QPoint(124, 130)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HelpPlacement(main, 130, help, c.screen), c.expected);
+    }
+}
+
+TEST(HelpWindow, OpensBesideTheMainWindowTheFirstTimeAndThenKeepsItsPlace) {
+    QMainWindow mainForm;
+    mainForm.menuBar()->addMenu("&Game");
     mainForm.setGeometry(100, 80, 650, 450);
     mainForm.show();
     HelpWindow help;
-    help.CentreFirstOver(mainForm);
+    help.PlaceFirstBeside(mainForm);
     help.ShowContents();
     const QRect main = mainForm.frameGeometry(), first = help.frameGeometry();
-    EXPECT_EQ(first.left(), main.left() + (main.width() - first.width()) / 2);
-    EXPECT_EQ(first.top(), main.top() + (main.height() - first.height()) / 2);
+    const QRect screen = mainForm.screen()->availableGeometry();
+    if (main.right() + first.width() <= screen.right())
+        EXPECT_EQ(first.left(), main.right() + 1);
+    else
+        EXPECT_GE(first.top(),
+                  mainForm.menuBar()->mapToGlobal(QPoint(0, 0)).y() + mainForm.menuBar()->height());
 
     help.move(first.topLeft() + QPoint(40, 30));
     const QPoint moved = help.pos();
     help.close();
     help.ShowIndex();
     EXPECT_EQ(help.pos(), moved);
+}
+
+TEST(HelpWindow, EscAndItsCloseButtonCloseIt) {
+    HelpWindow help;
+    help.ShowContents();
+    QApplication::setActiveWindow(&help);
+    QTest::keyClick(help.Browser, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible());
+    help.ShowContents();
+    QTest::mouseClick(help.CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
 }
 
 TEST(HelpFromTheMainWindow, F1DuringARollingBallOpensTheContentsAndTheBallRollsOn) {

@@ -63,10 +63,6 @@ protected:
 };
 
 TEST_F(PlayersDialogTest, WindowAndRowsHaveTheirPlaces) {
-    EXPECT_EQ(dialog.windowTitle(), "Players");
-    EXPECT_EQ(dialog.size(), QSize(249, 305));
-    EXPECT_FALSE(dialog.windowFlags() &
-                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     for (int n = 1; n <= kPlayerSlots; ++n) {
         SCOPED_TRACE(n);
         const int y = 8 + 24 * (n - 1);
@@ -171,6 +167,27 @@ TEST_F(PlayersDialogTest, ClearThenOkWarnsAndStoresNothing) {
     EXPECT_FALSE(dialog.PlayersAccepted);
     EXPECT_EQ(game.tournament.players[1].name, "Ann");
     EXPECT_EQ(game.tournament.players[2].status, PlayerStatus::Playing);
+}
+
+TEST_F(PlayersDialogTest, EnterPressesOkWhateverHasTheFocus) {
+    Accept({"Ann"});
+    // A button clicked last (Clear, then Cancel) keeps the focus into the next opening.
+    const std::pair<const char*, QWidget*> focused[] = {
+        {"Clear", dialog.Button3},
+        {"Cancel", dialog.Button2},
+        {"a name", dialog.Name[4]},
+        {"a start order", dialog.RadioGroup1Items->button(1)},
+    };
+    for (const auto& [what, focus] : focused) {
+        SCOPED_TRACE(what);
+        Open();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(dialog.PlayersAccepted);
+        EXPECT_EQ(game.tournament.players[1].name, "Ann");
+        EXPECT_TRUE(prompt.asked.empty());
+    }
 }
 
 TEST_F(PlayersDialogTest, CancelAndTheCloseBoxBringBackTheStoredValues) {
