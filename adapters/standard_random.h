@@ -11,6 +11,7 @@ public:
         return static_cast<int>((state_ >> 16) & 0x7FFF);
     }
     void Seed(std::uint32_t seed) override { state_ = seed; }
+    std::uint32_t State() const override { return state_; }
 
 private:
     std::uint32_t state_ = 1;

@@ -9,6 +9,7 @@
 #include "adapters/qsettings_store.h"
 #include "adapters/standard_random.h"
 #include "adapters/steady_clock.h"
+#include "adapters/tournament_save_file.h"
 #include "app/application_identity.h"
 #include "app/exception_report.h"
 #include "app/fixed_size_windows.h"
@@ -62,7 +63,8 @@ int RunGame(GameApplication& application) {
     DesktopUrlOpener urls;
     HelpWindow help;
     QSettingsStore store;
-    const Platform platform{clock, random, sounds, music, prompt, urls, store, help};
+    TournamentSaveFile tournament;
+    const Platform platform{clock, random, sounds, music, prompt, urls, store, help, tournament};
 
     // The main window first, then the other windows in their order.
     TForm1 form1(platform);

@@ -210,6 +210,41 @@ void TForm1::StartClick() {
     play_.StartTournamentPlay();
 }
 
+void TForm1::changeEvent(QEvent* event) {
+    // The splash enables the window as it goes; the question waits until that has happened.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && !continueAsked_) {
+        continueAsked_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::AskToContinueTournament, Qt::QueuedConnection);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::AskToContinueTournament() {
+    const PlayLoop::Interrupted found = play_.FindInterruptedTournament();
+    switch (found.kind) {
+        case PlayLoop::Interrupted::Kind::None:
+            return;
+        case PlayLoop::Interrupted::Kind::Refused:
+            platform_.prompt.Ask(
+                "The interrupted tournament cannot be continued: " + found.reason + ".", "Quelvane",
+                Prompt::Buttons::Ok, Prompt::Icon::Exclamation, Prompt::Answer::Ok);
+            return;
+        case PlayLoop::Interrupted::Kind::Waiting:
+            break;
+    }
+    const Prompt::Answer answer = platform_.prompt.Ask(
+        "A tournament was interrupted. Do you want to continue it?", "Quelvane",
+        Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::Yes);
+    if (answer == Prompt::Answer::Yes) {
+        play_.ContinueTournament();
+        // The players were entered in the run that started the tournament.
+        Scoreboard->setEnabled(true);
+    } else {
+        play_.DiscardTournament();
+    }
+    WakeFrames();
+}
+
 void TForm1::StopClick() {
     const Prompt::Answer answer =
         platform_.prompt.Ask("Are you sure you want to quit the tournament?", "Stop Tournament?",

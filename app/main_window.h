@@ -98,9 +98,14 @@ public:
     QAction* Index = nullptr;
     QAction* About = nullptr;
 
+    /// Once the splash screen has gone: offers to continue a tournament that an earlier run
+    /// left unfinished, or says why it cannot be continued.
+    void AskToContinueTournament();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -142,10 +147,13 @@ private:
     int flagPlayer_ = 0;  ///< whose flag status panel 1 shows; 0 for none
     /// The user refused to clear a damaged Hole of Fame: the window closes at its first paint.
     bool closeOnPaint_ = false;
+    /// The question about an interrupted tournament comes once, when the window is first
+    /// enabled.
+    bool continueAsked_ = false;
 
     Platform platform_;
     RecordsKeeper records_{platform_.store, platform_.prompt};
-    PlayLoop play_{game_, *this, platform_.random, records_};
+    PlayLoop play_{game_, *this, platform_.random, records_, platform_.tournament};
     QTimer frameTimer_;
 
     TForm2* form2_ = nullptr;

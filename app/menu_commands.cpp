@@ -123,6 +123,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    play_.KeepTournamentOnExit();
     FormClose();
 }
 

@@ -32,6 +32,11 @@ int PlayLoop::MillisecondsToNextFrame(std::int64_t ticks) {
 }
 
 void PlayLoop::FrameStep() {
+    StateStep();
+    KeepTournamentIfDue();
+}
+
+void PlayLoop::StateStep() {
     switch (game_.playState) {
         case PlayState::Idle:
             if (!game_.attractPaused) AttractFrame();

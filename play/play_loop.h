@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "play/game.h"
 #include "play/play_host.h"
+#include "play/saved_tournament.h"
 #include "records/records_keeper.h"
 #include "seams/platform.h"
+#include "seams/tournament_file.h"
 
 /// The mouse buttons the aim tells apart.
 enum class MouseButton { Left, Right, Middle };
@@ -15,9 +20,11 @@ enum class MouseButton { Left, Right, Middle };
 /// everything through the host.
 class PlayLoop {
 public:
-    /// Finished holes are entered into the game's Hole of Fame and saved through `records`.
-    PlayLoop(Game& game, PlayHost& host, Random& random, RecordsKeeper& records)
-        : game_(game), host_(host), random_(random), records_(records) {}
+    /// Finished holes are entered into the game's Hole of Fame and saved through `records`;
+    /// a running tournament is kept in `file` after every turn.
+    PlayLoop(Game& game, PlayHost& host, Random& random, RecordsKeeper& records,
+             TournamentFile& file)
+        : game_(game), host_(host), random_(random), records_(records), file_(file) {}
 
     /// Starts the frame clock at `ticks` milliseconds: the current frame counts as run.
     void StartClock(std::int64_t ticks);
@@ -38,6 +45,28 @@ public:
     /// Passes the turn to the next player, or to the next hole when nobody is left.
     void NextTurn();
 
+    /// What the tournament file held at start-up.
+    struct Interrupted {
+        enum class Kind {
+            None,     ///< no tournament to continue
+            Waiting,  ///< a tournament can be continued or discarded
+            Refused,  ///< the file was unusable and has been put aside: `reason` says why
+        };
+        Kind kind = Kind::None;
+        std::string reason;
+    };
+    /// Reads the tournament file left by an earlier run. Results it holds that have not
+    /// reached the Hole of Fame are entered now, each once; a tournament that had already
+    /// ended is removed.
+    Interrupted FindInterruptedTournament();
+    /// Goes on with the tournament found: its hole drawn, its player to play.
+    void ContinueTournament();
+    /// Forgets the tournament found and removes its file.
+    void DiscardTournament();
+    /// The game closes during a tournament: keeps it, unless a ball is in play, in which
+    /// case the file keeps the tournament as it stood before that stroke.
+    void KeepTournamentOnExit();
+
     /// A button pressed at window pixel (x, y): starts an aim on or next to the ball.
     void MouseDown(MouseButton button, int x, int y);
     /// The mouse moved to (x, y): moves the aim line, limited in length.
@@ -52,8 +81,10 @@ public:
     bool AimKeyPressed(AimKey key, bool fineStep);
 
 private:
-    /// One step of the play state machine; a state outside 0..5 does nothing.
+    /// One step of the play state machine, then the tournament file when a turn was given.
     void FrameStep();
+    /// One step of the play state machine; a state outside 0..5 does nothing.
+    void StateStep();
     /// Starts the next hole, or ends the tournament when none is left.
     void StartNextHole();
     /// The current player has finished the current hole: entered into the Hole of Fame.
@@ -82,9 +113,31 @@ private:
     /// Strikes the keyboard aim as a mouse release with the button of `mode` would.
     void StrikeKeyboardAim(AimMode mode);
     void WriteScorePanels();
+    /// Status panels 0..8 for the turn of the current player.
+    void WriteTurnPanels();
+    /// Writes the tournament file when a turn has been given since the last write, then
+    /// enters the holes just finished into the Hole of Fame.
+    void KeepTournamentIfDue();
+    SavedTournament Snapshot() const;
+    void WriteTournamentFile();
+    /// Tells the user, once per run, that the tournament cannot be kept.
+    void TellNotKept();
+    /// Enters the results not yet in their lists and saves the Hole of Fame.
+    void EnterUnlisted(const std::vector<FameResult>& results);
 
     Game& game_;
     PlayHost& host_;
     Random& random_;
     RecordsKeeper& records_;
+    TournamentFile& file_;
+    /// A turn has been given: the file is to be written at the end of the step.
+    bool keepDue_ = false;
+    /// A player finished a hole in this step: the Hole of Fame is saved at its end, with
+    /// the results reached, once the file records them.
+    bool holeFinished_ = false;
+    std::vector<FameResult> unentered_;
+    /// The tournament found at start-up, until it is continued or discarded.
+    std::optional<SavedTournament> interrupted_;
+    /// The user has been told that the tournament file cannot be written.
+    bool toldNotKept_ = false;
 };

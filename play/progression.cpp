@@ -13,6 +13,7 @@ void PlayLoop::StartTournamentPlay() {
     ShowSceneWithBall();
     game_.playState = PlayState::Aiming;
     host_.SetTournamentMenus(true);
+    KeepTournamentIfDue();
 }
 
 void PlayLoop::StopTournamentPlay() {
@@ -24,6 +25,7 @@ void PlayLoop::StopTournamentPlay() {
     host_.SetTournamentMenus(false);
     game_.playState = PlayState::Idle;
     game_.drop.frame = -1;
+    file_.Remove();
     for (int panel = 0; panel <= 7; ++panel) host_.SetPanelText(panel, "");
     host_.SetPanelText(kPromptPanel, kSelectPlayersPrompt);
     ShowCurrentFlag();
@@ -34,7 +36,10 @@ void PlayLoop::StartNextHole() {
     tournament.currentPlayer = 0;
     tournament.previousPlayer = 0;
     const bool over = !ChooseNextHole(tournament, random_);
-    if (over) game_.playState = PlayState::TournamentOver;
+    if (over) {
+        game_.playState = PlayState::TournamentOver;
+        keepDue_ = true;  // the file goes, once the last results are entered
+    }
 
     const Hole& hole = game_.course[tournament.currentHole];
     for (int p = 1; p <= kPlayerSlots; ++p) {
@@ -62,14 +67,10 @@ void PlayLoop::NextTurn() {
         game_.intro.spinStep = random_.Next() % 2 == 0 ? 2.0f : -2.0f;
         game_.playState = PlayState::TurnIntro;
 
-        const int player = tournament.currentPlayer, hole = tournament.currentHole;
-        host_.SetPanelText(kPlayerPanel, std::to_string(player));
-        host_.SetPanelText(kNamePanel, tournament.players[player].name);
-        host_.SetPanelText(kHolePanel, HoleText(hole, game_.course[hole].name));
-        RecomputeOverPar(tournament, game_.course, player, hole);
-        WriteScorePanels();
-        host_.SetPanelText(kPromptPanel, kHitPrompt);
-        ShowCurrentFlag();
+        RecomputeOverPar(tournament, game_.course, tournament.currentPlayer,
+                         tournament.currentHole);
+        WriteTurnPanels();
+        keepDue_ = true;
     }
     // The live ball waits in the previous player's slot; the new player's ball comes out.
     tournament.playerBall[tournament.previousPlayer] = game_.ball;
@@ -83,7 +84,23 @@ void PlayLoop::FinishPlayerHole() {
     if (player < 1 || player > kPlayerSlots || !IsHoleNumber(hole)) return;
     tournament.players[player].status = PlayerStatus::Finished;
     tournament.players[player].holeDone[hole] = 1;
-    UpdateRecords(game_.fame, tournament.players[player], hole, records_);
+    // Entered at the end of the step, after the file has recorded the hole as finished, so
+    // that a continued tournament never plays the stroke that finished it again.
+    for (FameResult& result : FinishedHoleResults(tournament.players[player], hole))
+        unentered_.push_back(std::move(result));
+    holeFinished_ = true;
+    keepDue_ = true;
+}
+
+void PlayLoop::WriteTurnPanels() {
+    const Tournament& tournament = game_.tournament;
+    const int player = tournament.currentPlayer, hole = tournament.currentHole;
+    host_.SetPanelText(kPlayerPanel, std::to_string(player));
+    host_.SetPanelText(kNamePanel, tournament.players[player].name);
+    host_.SetPanelText(kHolePanel, HoleText(hole, game_.course[hole].name));
+    WriteScorePanels();
+    host_.SetPanelText(kPromptPanel, kHitPrompt);
+    ShowCurrentFlag();
 }
 
 void PlayLoop::WriteScorePanels() {

@@ -30,3 +30,15 @@ void EnterResult(HoleOfFame& fame, const FameResult& result) {
     list[i] = FameRecord{i, result.name, result.strokes, result.total};
     Renumber(list, series);
 }
+
+bool IsListed(const HoleOfFame& fame, const FameResult& result) {
+    const bool series = result.series != 0;
+    const FameList& list = series ? fame.series[result.series] : fame.holes[result.hole];
+    for (int i = 1; i <= kFamePlaces; ++i) {
+        const FameRecord& record = list[i];
+        if (record.name == result.name && record.strokes == result.strokes &&
+            (!series || record.total == result.total))
+            return true;
+    }
+    return false;
+}

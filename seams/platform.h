@@ -5,6 +5,7 @@
 
 #include "seams/key_value_store.h"
 #include "seams/music_player.h"
+#include "seams/tournament_file.h"
 
 // What the game needs from the operating system, one small interface each. The
 // application supplies real adapters; tests supply doubles.
@@ -22,6 +23,8 @@ public:
     /// A non-negative pseudo-random integer (0..32767, like the classic C generator).
     virtual int Next() = 0;
     virtual void Seed(std::uint32_t seed) = 0;
+    /// The generator's whole state: Seed(State()) makes it go on with the same numbers.
+    virtual std::uint32_t State() const = 0;
     virtual ~Random() = default;
 };
 
@@ -78,4 +81,5 @@ struct Platform {
     UrlOpener& urls;
     KeyValueStore& store;  ///< where the Hole of Fame is kept between runs
     HelpViewer& help;
+    TournamentFile& tournament;  ///< where a running tournament is kept between runs
 };

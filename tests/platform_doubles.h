@@ -12,6 +12,7 @@
 #include "seams/key_value_store.h"
 #include "seams/music_player.h"
 #include "seams/platform.h"
+#include "seams/tournament_file.h"
 
 /// A clock that stands still until the test moves it.
 class HandClock : public Clock {
@@ -146,4 +147,27 @@ public:
     void ShowContents() override { shown.push_back("Contents"); }
     void ShowIndex() override { shown.push_back("Index"); }
     std::vector<std::string> shown;
+};
+
+/// A tournament file in memory: its bytes while it exists, what was put aside, every write,
+/// and a switch for failing writes.
+class MemoryTournamentFile : public TournamentFile {
+public:
+    bool Exists() override { return bytes.has_value(); }
+    std::optional<std::string> Read() override { return bytes; }
+    bool Write(const std::string& written) override {
+        ++writes;
+        if (failWrites) return false;
+        bytes = written;
+        return true;
+    }
+    void Remove() override { bytes.reset(); }
+    bool Settle() override { return !failWrites; }
+    void KeepAside() override { keptAside = std::exchange(bytes, std::nullopt); }
+    std::string Location() const override { return "memory"; }
+
+    std::optional<std::string> bytes;
+    std::optional<std::string> keptAside;
+    int writes = 0;
+    bool failWrites = false;
 };

@@ -20,4 +20,5 @@ int SheetCommand(Game& game, const std::vector<std::string>& options, std::ostre
 int ArtCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
 int SolveCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
 int RecordsCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
+int TournamentCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
 int ScoreCodeCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);

@@ -34,6 +34,7 @@ const CommandEntry kCommands[] = {
     {"art", "art --out FILE.png", ArtCommand},
     {"records", "records show [--store FILE] | enter --store FILE --name NAME --holes H:S,H:S,...",
      RecordsCommand},
+    {"tournament", "tournament show [--file FILE]", TournamentCommand},
 };
 
 void PrintUsage(std::ostream& out) {

@@ -117,7 +117,8 @@ protected:
     HandClock& clock_ = platform_.clock;
     AnswerPrompt prompt_;
     TForm1 form_{Platform{platform_.clock, platform_.random, platform_.sounds, platform_.music,
-                          prompt_, platform_.urls, platform_.store, platform_.help}};
+                          prompt_, platform_.urls, platform_.store, platform_.help,
+                          platform_.tournament}};
 };
 
 TEST_F(FormInPlay, FlagHasThePlayersColourAndItsExactLines) {

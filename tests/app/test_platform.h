@@ -6,10 +6,12 @@
 
 /// Doubles of every seam for a window made in a test: a clock that stands at `start` until
 /// the test moves it, the game's own generator, and recorders for sounds, music, message
-/// boxes, web addresses and help requests.
+/// boxes, web addresses and help requests, and a tournament file in memory.
 struct TestPlatform {
     explicit TestPlatform(std::int64_t start = 0) : clock(start) {}
-    Platform Seams() { return {clock, random, sounds, music, prompt, urls, store, help}; }
+    Platform Seams() {
+        return {clock, random, sounds, music, prompt, urls, store, help, tournament};
+    }
 
     HandClock clock;
     StandardRandom random;
@@ -19,4 +21,5 @@ struct TestPlatform {
     RecordingUrls urls;
     MemoryStore store;
     RecordingHelp help;
+    MemoryTournamentFile tournament;
 };

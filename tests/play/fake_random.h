@@ -19,6 +19,8 @@ public:
         return static_cast<int>((state_ >> 16) & 0x7FFF);
     }
     void Seed(std::uint32_t seed) override { state_ = seed; }
+    /// The repeatable sequence's state; numbers still left in the script are not part of it.
+    std::uint32_t State() const override { return state_; }
 
 private:
     std::deque<int> script_;

@@ -47,7 +47,8 @@ Outcome PlayTournament() {
     MemoryStore store;
     RecordingPrompt prompt;
     RecordsKeeper records{store, prompt};
-    PlayLoop loop{game, host, random, records};
+    MemoryTournamentFile file;
+    PlayLoop loop{game, host, random, records, file};
     InitCourse(game);
     std::int64_t ticks = 7000000;
     loop.StartClock(ticks);

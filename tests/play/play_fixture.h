@@ -50,6 +50,7 @@ protected:
     MemoryStore store_;
     RecordingPrompt prompt_;
     RecordsKeeper records_{store_, prompt_};
-    PlayLoop loop_{game_, host_, random_, records_};
+    MemoryTournamentFile file_;
+    PlayLoop loop_{game_, host_, random_, records_, file_};
     std::int64_t ticks_ = 100000;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "adapters/standard_random.h"
+#include "play/play_loop.h"
+#include "tests/platform_doubles.h"
+#include "tests/play/fake_play_host.h"
+#include "tests/recording_prompt.h"
+
+/// Every tournament file written while `players` players (slots 1..players) play the first
+/// `holes` holes in random order with a fixed cycle of drags, from the first turn to the
+/// last, and the file the game keeps when it exits in the middle of the third hole.
+inline std::vector<std::string> TournamentSaves(const Course& course, int players,
+                                                HoleCountMode holes) {
+    Game game{course};
+    FakePlayHost host;
+    StandardRandom random;
+    MemoryStore store;
+    RecordingPrompt prompt;
+    RecordsKeeper records{store, prompt};
+    std::vector<std::string> saves;
+    struct Collecting : MemoryTournamentFile {
+        explicit Collecting(std::vector<std::string>& into) : saves(into) {}
+        bool Write(const std::string& written) override {
+            saves.push_back(written);
+            return MemoryTournamentFile::Write(written);
+        }
+        std::vector<std::string>& saves;
+    } file{saves};
+    PlayLoop loop{game, host, random, records, file};
+    InitCourse(game);
+    std::int64_t ticks = 1000000;
+    loop.StartClock(ticks);
+    random.Seed(2026);
+    for (int p = 1; p <= players; ++p) {
+        game.tournament.players[p].name = "Player " + std::to_string(p);
+        game.tournament.players[p].status = PlayerStatus::Playing;
+    }
+    game.tournament.holeCountMode = holes;
+    game.tournament.holeOrder = HoleOrder::Random;
+    game.tournament.playerOrder = PlayerOrder::LastFirst;
+    loop.StartTournamentPlay();
+    static constexpr int kDrags[][2] = {{-40, 25}, {60, -10}, {-15, -70}, {90, 45}, {30, 80}};
+    int drag = 0, holesStarted = 1;
+    for (int step = 0; step < 2000000 && game.playState != PlayState::Idle; ++step) {
+        if (game.playState == PlayState::Aiming) {
+            const int x = static_cast<int>(game.ballOnScreen.screenX);
+            const int y = static_cast<int>(game.ballOnScreen.screenY) - 7;
+            const auto& d = kDrags[drag++ % std::size(kDrags)];
+            loop.MouseDown(drag % 3 ? MouseButton::Left : MouseButton::Right, x, y);
+            loop.MouseMove(x + d[0], y + d[1]);
+            loop.MouseUp(x + d[0], y + d[1]);
+            continue;
+        }
+        const int hole = game.tournament.currentHole;
+        loop.AppIdle(ticks += 20);
+        if (game.tournament.currentHole != hole && ++holesStarted == 3) loop.KeepTournamentOnExit();
+    }
+    return saves;
+}
