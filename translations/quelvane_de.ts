@@ -242,7 +242,7 @@
     <name>TForm3</name>
     <message>
         <source>Sequence</source>
-        <translation>Der Reihe nach</translation>
+        <translation>Reihum</translation>
     </message>
     <message>
         <source>Random</source>
@@ -250,7 +250,7 @@
     </message>
     <message>
         <source>Last first</source>
-        <translation>Letzter zuerst</translation>
+        <translation>Letzte zuerst</translation>
     </message>
     <message>
         <source>Players</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>hits: %1</source>
-        <translation>golpes: %1</translation>
+        <translation>golp.: %1</translation>
     </message>
     <message>
         <source>par: %1</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>HITS: %1</source>
-        <translation>GOLPES: %1</translation>
+        <translation>GOLP.: %1</translation>
     </message>
     <message>
         <source>PAR: %1</source>

@@ -97,19 +97,19 @@
     </message>
     <message>
         <source>hits: %1</source>
-        <translation>cps : %1</translation>
+        <translation>cps: %1</translation>
     </message>
     <message>
         <source>par: %1</source>
-        <translation>par : %1</translation>
+        <translation>par: %1</translation>
     </message>
     <message>
         <source>HITS: %1</source>
-        <translation>CPS : %1</translation>
+        <translation>CPS: %1</translation>
     </message>
     <message>
         <source>PAR: %1</source>
-        <translation>PAR : %1</translation>
+        <translation>PAR: %1</translation>
     </message>
     <message>
         <source>Hole %1 - %2</source>

@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Player %1</source>
-        <translation>Giocat. %1</translation>
+        <translation>Giocatore %1</translation>
     </message>
     <message>
         <source>Start order</source>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>hits: %1</source>
-        <translation>tacadas: %1</translation>
+        <translation>tac.: %1</translation>
     </message>
     <message>
         <source>par: %1</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>HITS: %1</source>
-        <translation>TACADAS: %1</translation>
+        <translation>TAC.: %1</translation>
     </message>
     <message>
         <source>PAR: %1</source>
