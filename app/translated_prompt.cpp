@@ -35,7 +35,8 @@ QString CorePromptText(const std::string& english) {
     if (!text.endsWith(kept)) return text;
     const QString problem = text.chopped(kept.size());
     for (const char* source : kStoreProblems) {
-        const QString pattern = QRegularExpression::escape(source).replace("%1", "(.*)");
+        const QString pattern =
+            QRegularExpression::escape(source).replace(QRegularExpression::escape("%1"), "(.*)");
         const auto match = QRegularExpression("^" + pattern + "$").match(problem);
         if (match.hasMatch())
             return Translated(source).arg(match.captured(1)) + "\n" + Translated(kKeptInMemory);

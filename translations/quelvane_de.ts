@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>%1 holes</source>
-        <translation>%1 Löcher</translation>
+        <translation>%1 Loch</translation>
     </message>
     <message>
         <source>hole %1</source>

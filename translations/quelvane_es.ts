@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>&amp;Default</source>
-        <translation>&amp;Predeterminado</translation>
+        <translation>&amp;Por defecto</translation>
     </message>
     <message>
         <source>At least one hole must be selected!</source>

@@ -399,11 +399,11 @@
     </message>
     <message>
         <source>%1 holes</source>
-        <translation>%1 buracos</translation>
+        <translation>%1 bur.</translation>
     </message>
     <message>
         <source>hole %1</source>
-        <translation>buraco %1</translation>
+        <translation>bur. %1</translation>
     </message>
     <message>
         <source>&amp;OK</source>

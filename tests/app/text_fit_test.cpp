@@ -248,7 +248,8 @@ TEST_P(TranslatedTextFit, EveryDescribedTextFitsItsBox) {
         {"scoreboard, Name", Painted("TForm5", "Name"), 110 - 44 - 1, Face::Bold},
         {"scoreboard, Total", Painted("TForm5", "Total"), 40 - 1, Face::Bold},
         {"fame, label", fame.Label1->text(), 136 - 8},
-        {"fame, list choice", Longest(fameItems), comboRoom},
+        // The chosen item is drawn one pixel inside each side of the field.
+        {"fame, list choice", Longest(fameItems), comboRoom - 2},
         {"fame, Name", Painted("TForm6", "Name"), 120 - 54 - 1, Face::Bold},
         {"fame, Total", Painted("TForm6", "Total"), 40 - 1, Face::Bold},
         {"fame, OK", Shown(fame.Button1), ButtonRoom(75)},
@@ -274,9 +275,9 @@ TEST_P(TranslatedTextFit, EveryDescribedTextFitsItsBox) {
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedTextFit,
                          ::testing::ValuesIn(QStringList{""} + kInterfaceLanguages),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.isEmpty() ? std::string("en")
-                                                         : info.param.toStdString();
+                         [](const ::testing::TestParamInfo<QString>& language) {
+                             return language.param.isEmpty() ? std::string("en")
+                                                             : language.param.toStdString();
                          });
 
 TEST_F(TextFit, TheWindowsWriteInTheGameFont) {

@@ -61,9 +61,10 @@ TEST_F(HelpBookLanguage, EveryBuiltInTranslationIsAWholeBook) {
                 const QString anchor = link.target.section('#', 1);
                 EXPECT_TRUE(englishPages.contains(file))
                     << page.toStdString() << " -> " << file.toStdString();
-                if (!anchor.isEmpty())
+                if (!anchor.isEmpty()) {
                     EXPECT_TRUE(HelpAnchors(HelpFileText(file)).contains(anchor))
                         << page.toStdString() << " -> " << link.target.toStdString();
+                }
             }
             for (const QString& image : HelpImages(html)) {
                 const QUrl picture = HelpUrl(page).resolved(QUrl(image));
