@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "records/dense_places.h"
+
 std::vector<ScoreboardRow> ScoreboardOrder(const Tournament& tournament) {
     const auto present = [&](int p) {
         return tournament.players[p].status != PlayerStatus::Absent;
@@ -13,9 +15,7 @@ std::vector<ScoreboardRow> ScoreboardOrder(const Tournament& tournament) {
     // Each pass picks the smallest total not yet picked; only a strictly smaller total
     // replaces the first one found, so equal totals keep their slot order.
     std::array<bool, kPlayerSlots + 1> picked{};
-    std::vector<ScoreboardRow> rows;
-    int place = 0;
-    int previousTotal = -1;
+    std::vector<int> order, totals;
     for (int pass = 1; pass <= players; ++pass) {
         int best = 0;
         for (int p = 1; p <= kPlayerSlots; ++p) {
@@ -25,10 +25,11 @@ std::vector<ScoreboardRow> ScoreboardOrder(const Tournament& tournament) {
                 best = p;
         }
         picked[best] = true;
-        const int total = tournament.players[best].totalStrokes;
-        if (total > previousTotal) ++place;
-        previousTotal = total;
-        rows.push_back({best, place});
+        order.push_back(best);
+        totals.push_back(tournament.players[best].totalStrokes);
     }
+    const std::vector<int> places = DensePlaces(totals);
+    std::vector<ScoreboardRow> rows;
+    for (std::size_t i = 0; i < order.size(); ++i) rows.push_back({order[i], places[i]});
     return rows;
 }

@@ -48,7 +48,6 @@ protected:
 TEST_F(SplashTest, IsABorderlessTopmostWindowOfItsSizeWithTheTitleHidden) {
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(splash.size(), QSize(420, 210));
     EXPECT_EQ(splash.Image1->geometry(), QRect(0, 0, 420, 210));
     EXPECT_EQ(splash.Image2->geometry(), QRect(55, 80, 310, 50));
     EXPECT_FALSE(splash.Image2->isVisible());

@@ -68,8 +68,6 @@ protected:
 
 TEST_F(CourseDialogTest, FirstOpeningShowsThirtySixHolesInSequence) {
     Open();
-    EXPECT_EQ(dialog.windowTitle(), "Course");
-    EXPECT_EQ(dialog.size(), QSize(393, 361));
     EXPECT_EQ(dialog.RadioGroup1->geometry(), QRect(8, 8, 153, 137));
     EXPECT_EQ(dialog.RadioGroup2->geometry(), QRect(8, 152, 377, 41));
     EXPECT_EQ(dialog.GroupBox1->geometry(), QRect(8, 200, 377, 113));

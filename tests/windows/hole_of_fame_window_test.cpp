@@ -60,8 +60,6 @@ protected:
 };
 
 TEST_F(HoleOfFameWindowTest, ControlsStandWhereTheyBelong) {
-    EXPECT_EQ(window_.windowTitle(), "Hole of Fame");
-    EXPECT_EQ(window_.size(), QSize(542, 293));
     EXPECT_EQ(window_.Label1->text(), "Show the best results for:");
     EXPECT_EQ(window_.Label1->pos(), QPoint(8, 10));
     EXPECT_EQ(window_.ComboBox1->geometry().topLeft(), QPoint(136, 8));

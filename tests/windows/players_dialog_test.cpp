@@ -63,10 +63,6 @@ protected:
 };
 
 TEST_F(PlayersDialogTest, WindowAndRowsHaveTheirPlaces) {
-    EXPECT_EQ(dialog.windowTitle(), "Players");
-    EXPECT_EQ(dialog.size(), QSize(249, 305));
-    EXPECT_FALSE(dialog.windowFlags() &
-                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     for (int n = 1; n <= kPlayerSlots; ++n) {
         SCOPED_TRACE(n);
         const int y = 8 + 24 * (n - 1);

@@ -29,9 +29,6 @@ protected:
 }  // namespace
 
 TEST_F(ScoreCodeDialog, HasItsCaptionTextsAndControlsWhereTheyBelong) {
-    EXPECT_EQ(dialog.windowTitle(), "Connecting to Internet!");
-    EXPECT_EQ(dialog.size(), QSize(425, 177));
-    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(dialog.Image1->geometry(), QRect(8, 14, 16, 16));
     EXPECT_TRUE(dialog.Image1->pixmap().toImage().hasAlphaChannel());

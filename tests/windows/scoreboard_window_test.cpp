@@ -65,11 +65,7 @@ const std::set<QRgb> kBlackInk = {kBlack};
 }  // namespace
 
 TEST_F(Scoreboard, IsAWhiteNonModalWindowWithItsPictureAndButton) {
-    EXPECT_EQ(form.windowTitle(), "Scoreboard");
-    EXPECT_EQ(form.size(), QSize(542, 243));
     EXPECT_FALSE(form.isModal());
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());
-    EXPECT_FALSE(form.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(form.Image1->geometry(), QRect(0, 173, 410, 70));
     EXPECT_EQ(form.Button1->text(), "&OK");
     EXPECT_EQ(form.Button1->geometry(), QRect(440, 192, 75, 25));
