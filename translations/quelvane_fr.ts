@@ -85,7 +85,7 @@
     <name>StatusBar</name>
     <message>
         <source>Select players and start!</source>
-        <translation>Choisissez les joueurs !</translation>
+        <translation>Choisissez les joueurs et jouez !</translation>
     </message>
     <message>
         <source>Hit the ball!</source>

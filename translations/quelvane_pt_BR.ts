@@ -85,7 +85,7 @@
     <name>StatusBar</name>
     <message>
         <source>Select players and start!</source>
-        <translation>Escolha os jogadores!</translation>
+        <translation>Escolha os jogadores e jogue!</translation>
     </message>
     <message>
         <source>Hit the ball!</source>
