@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;Indietro</translation>
+        <translation>In&amp;dietro</translation>
     </message>
     <message>
         <source>Type a word to find</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>&amp;Informazioni...</translation>
+        <translation>In&amp;formazioni...</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the tournament?</source>

@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>&amp;Print...</source>
-        <translation>&amp;Afdrukken...</translation>
+        <translation>Af&amp;drukken...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>

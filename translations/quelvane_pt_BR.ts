@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Sa&amp;ir</translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -176,11 +176,11 @@
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation>&amp;Placar</translation>
+        <translation>&amp;Pontuação</translation>
     </message>
     <message>
         <source>&amp;Scoreboard...</source>
-        <translation>&amp;Quadro de placar...</translation>
+        <translation>&amp;Placar...</translation>
     </message>
     <message>
         <source>&amp;Hole of Fame...</source>
