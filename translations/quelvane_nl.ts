@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>Close</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Index</translation>
+        <translation>In&amp;dex</translation>
     </message>
     <message>
         <source>&amp;About...</source>

@@ -31,8 +31,8 @@ QChar AccessKey(const QString& caption) {
     return {};
 }
 
-/// The captions of `captions` that share an access key with an earlier one.
-QStringList Clashes(const QStringList& captions) {
+/// The captions of `captions` that share an access key with an earlier one, as "A / B, ...".
+std::string Clashes(const QStringList& captions) {
     QStringList clashes;
     QHash<QChar, QString> taken;
     for (const QString& caption : captions) {
@@ -43,7 +43,7 @@ QStringList Clashes(const QStringList& captions) {
         else
             taken.insert(key, caption);
     }
-    return clashes;
+    return clashes.join(", ").toStdString();
 }
 
 QStringList Captions(const QList<QAction*>& actions) {
@@ -79,15 +79,14 @@ TEST_P(AccessKeys, AreUniqueWithinEachMenuAndWindow) {
     TestPlatform platform;
     TForm1 form{platform.Seams()};
     QMenuBar* bar = form.menuBar();
-    EXPECT_EQ(Clashes(Captions(bar->actions())), QStringList{}) << "the menu bar";
+    EXPECT_EQ(Clashes(Captions(bar->actions())), "") << "the menu bar";
     for (const QAction* menu : bar->actions())
-        EXPECT_EQ(Clashes(Captions(menu->menu()->actions())), QStringList{})
-            << menu->text().toStdString();
+        EXPECT_EQ(Clashes(Captions(menu->menu()->actions())), "") << menu->text().toStdString();
     HelpWindow help;
     for (const QWidget* window :
          std::initializer_list<const QWidget*>{&form.Form2(), &form.Form3(), &form.Form4(),
                                                &form.Form5(), &form.Form6(), &form.Form8(), &help})
-        EXPECT_EQ(Clashes(Captions(*window)), QStringList{}) << window->metaObject()->className();
+        EXPECT_EQ(Clashes(Captions(*window)), "") << window->metaObject()->className();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, AccessKeys,
