@@ -1,5 +1,7 @@
 #include "adapters/qsettings_store.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,19 @@
 namespace {
 constexpr const char* kOrganisation = "Dolvarn";
 constexpr const char* kApplication = "Quelvane";
+
+/// Whether the file at `path` is missing or holds only blank lines and section headers, as a
+/// store that was never written. Read from the file itself: QSettings keeps what it parsed of
+/// a file for the whole process and then no longer tells that it could not parse it.
+bool HoldsNothing(const QString& path) {
+    QFile file(path);
+    if (!file.open(QFile::ReadOnly)) return true;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.isEmpty() && !(line.startsWith('[') && line.endsWith(']'))) return false;
+    }
+    return true;
+}
 }  // namespace
 
 QSettingsStore::QSettingsStore() : path_(MakeSettings()->fileName()) {}
@@ -23,8 +38,23 @@ std::unique_ptr<QSettings> QSettingsStore::MakeSettings() const {
     return std::make_unique<QSettings>(iniFile_, QSettings::IniFormat);
 }
 
+std::string QSettingsStore::NotAFile() const {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path_).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    // Reading a pipe would wait for a writer for ever; a folder or a device holds no store.
+    if (S_ISDIR(status.st_mode)) return "a folder is in its place";
+    if (S_ISFIFO(status.st_mode)) return "a named pipe is in its place";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device is in its place";
+    return "it is not a file";
+}
+
 KeyValueStore::OpenResult QSettingsStore::Open() {
     settings_.reset();
+    problem_ = NotAFile();
+    // Nothing is read or written there then: Lock refuses too.
+    if (!problem_.empty()) return OpenResult::Unavailable;
+    blankFile_ = HoldsNothing(path_);
     settings_ = MakeSettings();
     // Parses every section of the file, so that the status tells of damage; asking for the
     // groups (there are none) spares listing and sorting the 1,922 keys.
@@ -38,12 +68,12 @@ KeyValueStore::OpenResult QSettingsStore::Open() {
         case QSettings::AccessError:
             break;
     }
+    problem_ = "it cannot be read";
     return OpenResult::Unavailable;
 }
 
-// A file of any content, even one that yields no values, is something stored.
 bool QSettingsStore::IsEmpty() {
-    return QFileInfo(path_).size() == 0 && settings_->allKeys().isEmpty();
+    return blankFile_;
 }
 
 // Values read back from the file are text; values written in this session keep their type.
@@ -60,6 +90,9 @@ std::optional<std::int32_t> QSettingsStore::ReadInt(const std::string& name) {
 std::optional<std::string> QSettingsStore::ReadString(const std::string& name) {
     const QVariant value = settings_->value(QUtf8StringView(name));
     if (!value.isValid()) return std::string();
+    // A name edited by hand with a comma and no quotes reads as a list of its pieces.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(',').toStdString();
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     return value.toString().toStdString();
 }
@@ -78,6 +111,7 @@ bool QSettingsStore::Commit() {
 }
 
 bool QSettingsStore::Lock() {
+    if (!NotAFile().empty()) return false;
     const QFileInfo store(path_);
     QDir().mkpath(store.absolutePath());
     lock_ = std::make_unique<QLockFile>(path_ + ".records-lock");

@@ -30,12 +30,15 @@ public:
     void WriteInt(const std::string& name, std::int32_t value) override;
     void WriteString(const std::string& name, const std::string& value) override;
     bool Commit() override;
-    /// Also sets a file that cannot be parsed aside as "<store>.damaged", since the write
-    /// that follows the lock replaces it.
+    /// Also sets a file that cannot be parsed, or that failed its check, aside as
+    /// "<store>.damaged", since the write that follows the lock replaces it. Refused when
+    /// something other than a file is in the store's place.
     bool Lock() override;
     void Unlock() override;
+    void KeepAsDamaged() override { damaged_ = true; }
     void Close() override;
     std::string Location() const override { return path_.toStdString(); }
+    std::string Problem() const override { return problem_; }
 
     /// How long Lock waits for another copy of the game to finish its write.
     static constexpr int kLockWaitMilliseconds = 5000;
@@ -44,11 +47,16 @@ public:
 
 private:
     std::unique_ptr<QSettings> MakeSettings() const;
+    /// Why what is in the store's place cannot be read as a file (a folder, a pipe, a
+    /// device), or empty when it is a file or nothing is there yet.
+    std::string NotAFile() const;
     void SetAsideDamagedFile();
 
     QString iniFile_;  ///< empty for the user's native settings
     QString path_;     ///< where the values live
     std::unique_ptr<QSettings> settings_;
     std::unique_ptr<QLockFile> lock_;
-    bool damaged_ = false;  ///< the file could not be parsed when it was opened
+    bool damaged_ = false;   ///< the file could not be parsed, or failed its check
+    std::string problem_;    ///< why the last Open found the store unavailable
+    bool blankFile_ = true;  ///< at Open the file was missing or held no values
 };

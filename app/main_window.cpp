@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <optional>
 
+#include "app/accessibility.h"
 #include "app/status_bar.h"
 #include "app/status_panel_text.h"
 #include "play/status_text.h"
@@ -25,6 +27,32 @@ constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 404;
 static_assert(GameScreen::kWidth == kClientWidth &&
               GameScreen::kHeight == kClientHeight - StatusBar::kHeight);
+
+const char* const kPlayAreaName = "Play area";
+const char* const kAimKeysHint =
+    "Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. "
+    "Esc: take the aim back.";
+
+// What an aim key asks of play; other keys are not play's.
+std::optional<AimKey> AimKeyFor(const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Left:
+            return AimKey::TurnLeft;
+        case Qt::Key_Right:
+            return AimKey::TurnRight;
+        case Qt::Key_Up:
+            return AimKey::Longer;
+        case Qt::Key_Down:
+            return AimKey::Shorter;
+        case Qt::Key_Space:
+            return key.modifiers() & Qt::ControlModifier ? AimKey::StrongStroke
+                                                         : AimKey::FineStroke;
+        case Qt::Key_Escape:
+            return AimKey::TakeBack;
+        default:
+            return std::nullopt;
+    }
+}
 }  // namespace
 
 TForm1::TForm1(const Platform& platform, QWidget* parent)
@@ -32,6 +60,7 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       platform_(platform) {
+    InstallGameAccessibility();
     setWindowTitle("Quelvane");
     setFont(GameFont());
     // Disabled until the splash screen goes: no click or key reaches the game before.
@@ -40,8 +69,15 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     client_->setAttribute(Qt::WA_OpaquePaintEvent);
     client_->setMouseTracking(false);
     client_->installEventFilter(this);
+    // The play area takes the keys of the keyboard aim and tells a screen reader how the
+    // game stands.
+    client_->setFocusPolicy(Qt::StrongFocus);
+    client_->setAccessibleName(kPlayAreaName);
     setCentralWidget(client_);
+    client_->setFocus();
     statusBar1_ = new StatusBar(client_);
+    statusBar1_->setToolTip(kAimKeysHint);
+    statusBar1_->setAccessibleDescription(kAimKeysHint);
     statusBar1_->setGeometry(0, GameScreen::kHeight, kClientWidth, StatusBar::kHeight);
     statusBar1_->SetOwnerDraw(
         [this](QPainter& painter, const QRect& rect) { StatusBar1DrawPanel(painter, rect); });
@@ -130,7 +166,7 @@ void TForm1::FormCreate() {
     game_.drop.frame = -1;
     play_.StartClock(platform_.clock.Ticks());
     platform_.random.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    statusBar1_->SetPanelText(kPromptPanel, StatusPanelText(kPromptPanel, kSelectPlayersPrompt));
+    SetPanelText(kPromptPanel, kSelectPlayersPrompt);
     // The Hole of Fame is read after the pictures and before the catalogue is filled.
     closeOnPaint_ = LoadRecords(game_.fame, records_) == RecordsLoad::Refused;
     InitCourse(game_);
@@ -203,6 +239,13 @@ void TForm1::FormMouseUp(Qt::MouseButton, int x, int y) {
     WakeFrames();
 }
 
+bool TForm1::FormKeyDown(const QKeyEvent& key) {
+    const std::optional<AimKey> aimKey = AimKeyFor(key);
+    if (!aimKey || !play_.AimKeyPressed(*aimKey, key.modifiers() & Qt::ShiftModifier)) return false;
+    WakeFrames();
+    return true;
+}
+
 void TForm1::AppIdle() {
     play_.AppIdle(platform_.clock.Ticks());
 }
@@ -229,6 +272,7 @@ void TForm1::WakeFrames() {
 
 void TForm1::SetPanelText(int panel, const std::string& text) {
     statusBar1_->SetPanelText(panel, StatusPanelText(panel, text));
+    client_->setAccessibleDescription(statusBar1_->accessibleName());
 }
 
 void TForm1::ShowFlag(int player) {
@@ -307,6 +351,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             FormMouseUp(mouse->button(), at.x(), at.y());
             return true;
         }
+        case QEvent::KeyPress:
+            if (FormKeyDown(*static_cast<QKeyEvent*>(event))) return true;
+            break;
         default:
             break;
     }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -46,6 +47,9 @@ public:
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormMouseMove(int x, int y);
     void FormMouseUp(Qt::MouseButton button, int x, int y);
+    /// A key pressed in the play area: the keys of the keyboard aim go to play. Returns
+    /// whether play took the key.
+    bool FormKeyDown(const QKeyEvent& key);
     /// A wake-up of the frame loop: reads the clock and runs a frame when one has begun.
     void AppIdle();
 

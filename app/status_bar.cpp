@@ -16,6 +16,16 @@ void StatusBar::SetPanelText(int panel, const QString& text) {
     if (panel < 0 || panel >= kPanelCount || texts_[panel] == text) return;
     texts_[panel] = text;
     update(PanelRect(panel).adjusted(-2, -2, 2, 2));
+    setAccessibleName(SpokenText());
+}
+
+QString StatusBar::SpokenText() const {
+    QStringList spoken;
+    if (!texts_[0].isEmpty()) spoken << QString("Player %1").arg(texts_[0]);
+    // Panel 1 is the flag, a picture.
+    for (int panel = 2; panel < kPanelCount; ++panel)
+        if (!texts_[panel].isEmpty()) spoken << texts_[panel];
+    return spoken.join(", ");
 }
 
 QString StatusBar::PanelText(int panel) const {

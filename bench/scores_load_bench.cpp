@@ -1,7 +1,9 @@
 // Load on the score-list server: N clients on kept-alive connections register codes and read
-// the page for a fixed time against an SQLite file. Reports registrations and page views per
-// second, the median and 99th percentile latency, and how many accepted registrations are
-// missing from the database afterwards.
+// the page for a fixed time, against an SQLite file or, when QUELVANE_BENCH_POSTGRES names one
+// (postgresql://USER@HOST:PORT/NAME), a PostgreSQL database that the benchmark empties first.
+// The table is filled with a number of earlier scores before the clients start. Reports
+// registrations and page views per second, the median and 99th percentile latency of each, and
+// how many accepted registrations are missing from the database afterwards.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -12,11 +14,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -82,7 +88,8 @@ private:
 };
 
 struct ClientResult {
-    std::vector<double> latenciesMs;
+    std::vector<double> registrationMs;
+    std::vector<double> pageMs;
     std::vector<std::string> accepted;
     int pageViews = 0;
     int failures = 0;
@@ -96,26 +103,38 @@ std::string RegistrationRequest(const std::string& code, int client) {
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-/// Each client registers one code and then reads the page `viewsPerRegistration` times.
-ClientResult RunClient(int port, int client, Clock::time_point end, int viewsPerRegistration) {
+/// What the clients do: a registration between page views, only registrations, only pages.
+enum Mix { kMixed = 0, kRegistrationsOnly = 1, kPagesOnly = 2 };
+constexpr int kViewsPerRegistration = 5;
+
+/// Each client registers codes and reads the page, by turns as `mix` says. Every other page
+/// view is the page shown after a registration (`/?registered=ID`, its place looked up).
+ClientResult RunClient(int port, int client, Clock::time_point end, Mix mix, int filledRows) {
     ClientResult result;
     std::mt19937 random(static_cast<unsigned>(client) * 7919u + 1u);
     std::uniform_int_distribution<int> count(1, 9);
+    std::uniform_int_distribution<int> anyRow(1, std::max(filledRows, 1));
     Connection connection(port);
-    const std::string pageView = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     for (int step = 0; Clock::now() < end; ++step) {
+        const bool registration =
+            mix == kRegistrationsOnly || (mix == kMixed && step % (kViewsPerRegistration + 1) == 0);
         std::string code;
-        const bool registration = step % (viewsPerRegistration + 1) == 0;
+        std::string request;
         if (registration) {
             SeriesStrokes strokes;
             std::generate(strokes.begin(), strokes.end(), [&] { return count(random); });
             code = EncodeScoreCode(strokes);
+            request = RegistrationRequest(code, client);
+        } else if (step % 2 == 0) {
+            request = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+        } else {
+            request = "GET /?registered=" + std::to_string(anyRow(random)) +
+                      " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
         }
         const auto start = Clock::now();
-        const int status =
-            connection.Exchange(registration ? RegistrationRequest(code, client) : pageView);
-        result.latenciesMs.push_back(
-            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        const int status = connection.Exchange(request);
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        (registration ? result.registrationMs : result.pageMs).push_back(ms);
         if (registration && status == 201) {
             result.accepted.push_back(code);
         } else if (!registration && status == 200) {
@@ -130,22 +149,47 @@ ClientResult RunClient(int port, int client, Clock::time_point end, int viewsPer
     return result;
 }
 
-int CountStored(const QString& path, const std::vector<std::string>& accepted) {
-    int found = 0;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "load-check");
-        database.setDatabaseName(path);
-        database.open();
-        std::set<std::string> stored;
-        QSqlQuery query("SELECT code FROM scores", database);
-        while (query.next()) {
-            stored.insert(query.value(0).toString().toStdString());
-        }
-        for (const std::string& code : accepted) {
-            found += static_cast<int>(stored.count(code));
+/// Adds `rows` earlier scores straight into the database in one statement (their codes are not
+/// score codes, so they never meet the clients' codes). An empty text when it worked.
+QString FillTable(QSqlDatabase& database, bool postgres, int rows) {
+    const QString values =
+        "'filled-' || n, 'Filler', 36 + n % 289, '111111111111111111111111111111111111', "
+        "'2026-01-01T00:00:00Z'";
+    const QString fill =
+        postgres ? "INSERT INTO scores (code, name, total, strokes, registered) SELECT " + values +
+                       " FROM generate_series(1, " + QString::number(rows) + ") AS g(n)"
+                 : "INSERT INTO scores (code, name, total, strokes, registered) "
+                   "WITH RECURSIVE g(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < " +
+                       QString::number(rows) + ") SELECT " + values + " FROM g";
+    // PostgreSQL counts the totals once afterwards rather than row by row in its trigger.
+    const QStringList statements =
+        postgres ? QStringList{"ALTER TABLE scores DISABLE TRIGGER scores_count_totals",
+                               fill,
+                               "DELETE FROM score_totals",
+                               "INSERT INTO score_totals (total, entries) "
+                               "SELECT total, COUNT(*) FROM scores GROUP BY total",
+                               "ALTER TABLE scores ENABLE TRIGGER scores_count_totals",
+                               "ANALYZE scores"}
+                 : QStringList{fill};
+    QSqlQuery query(database);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement)) {
+            return query.lastError().text();
         }
     }
-    QSqlDatabase::removeDatabase("load-check");
+    return {};
+}
+
+int CountStored(QSqlDatabase& database, const std::vector<std::string>& accepted) {
+    std::set<std::string> stored;
+    QSqlQuery query("SELECT code FROM scores WHERE code NOT LIKE 'filled-%'", database);
+    while (query.next()) {
+        stored.insert(query.value(0).toString().toStdString());
+    }
+    int found = 0;
+    for (const std::string& code : accepted) {
+        found += static_cast<int>(stored.count(code));
+    }
     return found;
 }
 
@@ -169,28 +213,65 @@ double Percentile(std::vector<double>& values, double fraction) {
     return *at;
 }
 
+/// A connection of the benchmark's own to the database the server uses.
+QSqlDatabase OpenCheck(const QString& sqlitePath, const QString& postgresUrl) {
+    if (postgresUrl.isEmpty()) {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "load-check");
+        database.setDatabaseName(sqlitePath);
+        database.open();
+        return database;
+    }
+    const QUrl url(postgresUrl);
+    QSqlDatabase database = QSqlDatabase::addDatabase("QPSQL", "load-check");
+    database.setHostName(url.host());
+    database.setPort(url.port(5432));
+    database.setUserName(url.userName());
+    database.setPassword(url.password());
+    database.setDatabaseName(url.path().mid(1));
+    database.open();
+    return database;
+}
+
 void BM_ScoreListUnderLoad(benchmark::State& state) {
     const int clients = static_cast<int>(state.range(0));
     const auto duration = std::chrono::seconds(state.range(1));
-    const int viewsPerRegistration = 5;
+    const int filledRows = static_cast<int>(state.range(2));
+    const auto mix = static_cast<Mix>(state.range(3));
+    const QString postgresUrl = QString::fromLocal8Bit(std::getenv("QUELVANE_BENCH_POSTGRES"));
     QTemporaryDir folder;
-    const QString database = folder.filePath("scores.sqlite");
+    const QString sqlitePath = folder.filePath("scores.sqlite");
+    const QString database = postgresUrl.isEmpty() ? "sqlite:" + sqlitePath : postgresUrl;
     QProcess server;
-    server.start(QUELVANE_SCORES_PATH, {"--listen", "127.0.0.1:0", "--database",
-                                        "sqlite:" + database, "--rate-limit", "0"});
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QUELVANE_SCORES_PATH,
+                 {"--listen", "127.0.0.1:0", "--database", database, "--rate-limit", "0"});
     server.waitForReadyRead(10'000);
     const int port = QString::fromUtf8(server.readLine()).section(':', -1).remove('/').toInt();
     if (port == 0) {
         state.SkipWithError("the server did not start");
         return;
     }
+    {
+        QSqlDatabase check = OpenCheck(sqlitePath, postgresUrl);
+        if (!postgresUrl.isEmpty()) {
+            QSqlQuery(check).exec("TRUNCATE scores, score_totals");
+        }
+        const auto fillStart = Clock::now();
+        if (const QString error = FillTable(check, !postgresUrl.isEmpty(), filledRows);
+            !error.isEmpty()) {
+            state.SkipWithError(qUtf8Printable("cannot fill the table: " + error));
+            return;
+        }
+        state.counters["fill_s"] = std::chrono::duration<double>(Clock::now() - fillStart).count();
+    }
+    QSqlDatabase::removeDatabase("load-check");
     for (auto _ : state) {
         const auto end = Clock::now() + duration;
         std::vector<ClientResult> results(static_cast<size_t>(clients));
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c) {
             threads.emplace_back([&, c] {
-                results[static_cast<size_t>(c)] = RunClient(port, c, end, viewsPerRegistration);
+                results[static_cast<size_t>(c)] = RunClient(port, c, end, mix, filledRows);
             });
         }
         for (std::thread& thread : threads) {
@@ -200,31 +281,50 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
         server.terminate();
         server.waitForFinished(10'000);
 
-        std::vector<double> latencies;
+        std::vector<double> registrationMs;
+        std::vector<double> pageMs;
         std::vector<std::string> accepted;
         int pageViews = 0;
         int failures = 0;
         for (ClientResult& result : results) {
-            latencies.insert(latencies.end(), result.latenciesMs.begin(), result.latenciesMs.end());
+            registrationMs.insert(registrationMs.end(), result.registrationMs.begin(),
+                                  result.registrationMs.end());
+            pageMs.insert(pageMs.end(), result.pageMs.begin(), result.pageMs.end());
             accepted.insert(accepted.end(), result.accepted.begin(), result.accepted.end());
             pageViews += result.pageViews;
             failures += result.failures;
         }
         const double seconds = std::chrono::duration<double>(duration).count();
+        const double requests = static_cast<double>(registrationMs.size() + pageMs.size());
         state.counters["registrations_per_s"] = static_cast<double>(accepted.size()) / seconds;
         state.counters["page_views_per_s"] = pageViews / seconds;
-        state.counters["p50_ms"] = Percentile(latencies, 0.50);
-        state.counters["p99_ms"] = Percentile(latencies, 0.99);
+        state.counters["registration_p50_ms"] = Percentile(registrationMs, 0.50);
+        state.counters["registration_p99_ms"] = Percentile(registrationMs, 0.99);
+        state.counters["page_p50_ms"] = Percentile(pageMs, 0.50);
+        state.counters["page_p99_ms"] = Percentile(pageMs, 0.99);
         state.counters["failed_requests"] = failures;
         // The machine is shared: requests per CPU second of the server tell its own cost.
-        state.counters["requests_per_server_cpu_s"] =
-            serverCpu > 0 ? static_cast<double>(latencies.size()) / serverCpu : 0;
-        state.counters["lost_registrations"] =
-            static_cast<double>(accepted.size()) - CountStored(database, accepted);
+        state.counters["requests_per_server_cpu_s"] = serverCpu > 0 ? requests / serverCpu : 0;
+        {
+            QSqlDatabase check = OpenCheck(sqlitePath, postgresUrl);
+            state.counters["lost_registrations"] =
+                static_cast<double>(accepted.size()) - CountStored(check, accepted);
+        }
+        QSqlDatabase::removeDatabase("load-check");
     }
 }
 
 }  // namespace
 
-// Arguments: clients, seconds.
-BENCHMARK(BM_ScoreListUnderLoad)->Args({8, 3})->Iterations(1)->Unit(benchmark::kSecond);
+// Arguments: clients, seconds, rows already in the table, mix (0 a registration between five
+// page views, 1 registrations only, 2 page views only).
+BENCHMARK(BM_ScoreListUnderLoad)
+    ->ArgNames({"clients", "s", "rows", "mix"})
+    ->Args({8, 3, 0, 0})
+    ->Args({16, 3, 1'000, 1})
+    ->Args({16, 3, 1'000, 2})
+    ->Args({16, 3, 1'000'000, 1})
+    ->Args({16, 3, 1'000'000, 2})
+    ->Args({16, 3, 1'000'000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);

@@ -10,7 +10,8 @@ int PenWidth(AimMode aimMode) {
 }  // namespace
 
 void PlayLoop::MouseDown(MouseButton button, int x, int y) {
-    if (game_.playState != PlayState::Aiming || game_.aim.dragging) return;
+    if (game_.playState != PlayState::Aiming || game_.aim.dragging || game_.keyboardAim.active)
+        return;
     const BallOnScreen& ball = game_.ballOnScreen;
     // The box round the ball is open on all four sides.
     const bool onBall = ball.screenX - 15 < x && x < ball.screenX + 15 && ball.screenY - 25 < y &&
@@ -44,7 +45,10 @@ void PlayLoop::MouseMove(int x, int y) {
 }
 
 void PlayLoop::MouseUp(int /*x*/, int /*y*/) {
-    if (!game_.aim.dragging) return;
+    if (game_.aim.dragging) StrikeAlongAim();
+}
+
+void PlayLoop::StrikeAlongAim() {
     game_.stroke = StrokeState{};
     game_.playState = PlayState::Rolling;
     host_.PlaySound(Sound::Hit, false);

@@ -6,6 +6,7 @@
 #include "course/solid.h"
 #include "play/attract.h"
 #include "play/ball_state.h"
+#include "play/keyboard_aim.h"
 #include "play/physics.h"
 #include "play/play_state.h"
 #include "play/stroke.h"
@@ -34,7 +35,8 @@ struct DropAnimation {
     int frame = -1;  ///< frame of the drop, 0..18; -1 when none runs
 };
 
-/// Aiming: the line from the ball to the mouse while a button is held.
+/// Aiming: the line from the ball to the mouse while a button is held, or to the end the
+/// keyboard aim has set (then `dragging` stays false).
 struct AimDrag {
     bool dragging = false;
     AimMode mode = AimMode::Fine;
@@ -57,11 +59,12 @@ struct Game {
     Attract attract;             ///< the balls over the grass between tournaments
     HoleOfFame fame;             ///< the best results ever played, as loaded and updated
 
-    FrameClock clock;    ///< 20 ms frames counted from the millisecond ticks
-    TurnIntro intro;     ///< the spin of the view before a turn
-    DropAnimation drop;  ///< the ball dropping into the cup
-    StrokeState stroke;  ///< wall hits and the "Uh" of the stroke in play
-    AimDrag aim;         ///< the aim line while a button is held
+    FrameClock clock;         ///< 20 ms frames counted from the millisecond ticks
+    TurnIntro intro;          ///< the spin of the view before a turn
+    DropAnimation drop;       ///< the ball dropping into the cup
+    StrokeState stroke;       ///< wall hits and the "Uh" of the stroke in play
+    AimDrag aim;              ///< the aim line while a button is held, or as the keys set it
+    KeyboardAim keyboardAim;  ///< the aim's direction and length while aiming by keyboard
 
     BallOnScreen ballOnScreen;
 };

@@ -45,6 +45,12 @@ public:
     /// A button released: strikes the ball against the aim.
     void MouseUp(int x, int y);
 
+    /// A key of the keyboard aim, `fineStep` with Shift. While the ball waits and no mouse aim
+    /// runs, the first turn or length key shows an aim line straight away from the cup; then
+    /// the turn and length keys move it, the stroke keys strike as the left or right button
+    /// would and TakeBack erases it. Returns whether the key did anything.
+    bool AimKeyPressed(AimKey key, bool fineStep);
+
 private:
     /// One step of the play state machine; a state outside 0..5 does nothing.
     void FrameStep();
@@ -67,6 +73,14 @@ private:
     void MoveBall(FrameDrawing& drawing);
     void ShowCurrentFlag();
     void InvertAimLine();
+    /// Counts the stroke along the aim line and sets the ball rolling; the line is erased.
+    void StrikeAlongAim();
+    /// Shows the first keyboard aim line: from the ball, straight away from the cup.
+    void StartKeyboardAim();
+    /// Turns the keyboard aim by `degrees` and changes its length by `pixels`.
+    void MoveKeyboardAim(double degrees, int pixels);
+    /// Strikes the keyboard aim as a mouse release with the button of `mode` would.
+    void StrikeKeyboardAim(AimMode mode);
     void WriteScorePanels();
 
     Game& game_;

@@ -16,9 +16,10 @@ void PlayLoop::StartTournamentPlay() {
 }
 
 void PlayLoop::StopTournamentPlay() {
-    if (game_.aim.dragging) {
+    if (game_.aim.dragging || game_.keyboardAim.active) {
         InvertAimLine();
         game_.aim.dragging = false;
+        game_.keyboardAim.active = false;
     }
     host_.SetTournamentMenus(false);
     game_.playState = PlayState::Idle;

@@ -16,7 +16,9 @@ public:
 
     /// Opens the store (creating nothing yet) and reads what is stored.
     virtual OpenResult Open() = 0;
-    /// Whether nothing at all is stored yet, as at the game's first start.
+    /// Whether nothing is stored, as at the game's first start (a store that holds only blank
+    /// lines or an empty section counts as empty). Answered from what Open found, so that it
+    /// never disagrees with the values read.
     virtual bool IsEmpty() = 0;
     /// A 32-bit integer; nothing when the value is missing or is not an integer.
     virtual std::optional<std::int32_t> ReadInt(const std::string& name) = 0;
@@ -34,11 +36,17 @@ public:
     virtual bool Lock() = 0;
     virtual void Unlock() = 0;
 
+    /// The stored data failed its check and is about to be replaced: it is kept beside the
+    /// store as a copy when the next write takes the lock.
+    virtual void KeepAsDamaged() = 0;
+
     /// Releases the store (the game does so when its main window closes).
     virtual void Close() = 0;
 
     /// Where the store lives, for messages to the user.
     virtual std::string Location() const = 0;
+    /// Why the last Open found the store Unavailable, for messages; empty when it did not.
+    virtual std::string Problem() const = 0;
 
     virtual ~KeyValueStore() = default;
 };

@@ -115,12 +115,16 @@ public:
         return true;
     }
     void Unlock() override {}
+    void KeepAsDamaged() override { keptAsDamaged = stored; }
     void Close() override {}
     std::string Location() const override { return "memory"; }
+    std::string Problem() const override { return {}; }
 
     std::map<std::string, Value> stored;
     std::map<std::string, Value> pending;
     std::vector<std::string> writeOrder;
+    /// What was stored when the game asked to keep the store aside as damaged.
+    std::optional<std::map<std::string, Value>> keptAsDamaged;
     OpenResult openResult = OpenResult::Opened;
     bool failCommits = false;
     bool failLocks = false;

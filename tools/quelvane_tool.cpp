@@ -10,6 +10,7 @@
 #include "tools/commands.h"
 #include "tools/qt_messages.h"
 #include "tools/tool_args.h"
+#include "version.h"
 
 namespace {
 struct CommandEntry {
@@ -36,7 +37,7 @@ const CommandEntry kCommands[] = {
 };
 
 void PrintUsage(std::ostream& out) {
-    out << "usage: quelvane-tool [--verbose] COMMAND [OPTIONS]\n";
+    out << "usage: quelvane-tool [--verbose] COMMAND [OPTIONS] | --help | --version\n";
     for (const CommandEntry& command : kCommands)
         out << "  quelvane-tool " << command.usage << '\n';
     out << "--verbose also shows the messages of Qt and of the image libraries on stderr\n";
@@ -59,6 +60,10 @@ int main(int argc, char* argv[]) {
     }
     if (words.front() == "--help") {
         PrintUsage(std::cout);
+        return 0;
+    }
+    if (words.front() == "--version") {
+        std::cout << "quelvane-tool " << kQuelvaneVersion << '\n';
         return 0;
     }
     const CommandEntry* command = FindCommand(words.front());

@@ -10,7 +10,6 @@
 #include "play/fame_entry.h"
 #include "records/enter_result.h"
 #include "records/load_records.h"
-#include "records/records_io.h"
 #include "records/save_records.h"
 #include "tools/commands.h"
 #include "tools/json.h"
@@ -82,12 +81,26 @@ void PrintList(Json& json, const std::string& title, const FameList& list, int h
     json.EndArray().EndObject();
 }
 
-void PrintStore(const HoleOfFame& fame, bool valid, std::ostream& out) {
+const char* VerdictText(StoreVerdict verdict) {
+    switch (verdict) {
+        case StoreVerdict::FirstStart:
+            return "empty";
+        case StoreVerdict::Verified:
+            return "verified";
+        case StoreVerdict::Damaged:
+        case StoreVerdict::Unavailable:
+            break;
+    }
+    return "damaged";
+}
+
+void PrintStore(const HoleOfFame& fame, StoreVerdict verdict, std::ostream& out) {
     Json json;
     json.BeginObject();
     json.Key("rcs1").Value(fame.rcs1).Key("rcs2").Value(fame.rcs2);
     json.Key("checksum").Value(static_cast<long long>(RecordsChecksum(fame)));
-    json.Key("valid").Value(valid);
+    json.Key("valid").Value(verdict == StoreVerdict::Verified);
+    json.Key("state").Value(VerdictText(verdict));
     json.Key("lists").BeginArray();
     for (int s = kSeries36; s >= kSeries6; --s)
         PrintList(json, std::to_string(kSeriesHoles[s]) + " holes", fame.series[s],
@@ -98,7 +111,7 @@ void PrintStore(const HoleOfFame& fame, bool valid, std::ostream& out) {
     out << json.Text() << '\n';
 }
 
-// What is stored, read without changing anything.
+// What is stored, read without changing anything, and judged as the game judges it.
 int Show(const std::vector<std::string>& options, std::ostream& out) {
     const ToolArgs args(options, {"store"});
     const std::unique_ptr<QSettingsStore> chosen =
@@ -106,11 +119,11 @@ int Show(const std::vector<std::string>& options, std::ostream& out) {
             ? std::make_unique<QSettingsStore>(QString::fromStdString(args.Text("store")))
             : std::make_unique<QSettingsStore>();
     KeyValueStore& store = *chosen;
-    if (store.Open() == KeyValueStore::OpenResult::Unavailable)
-        throw std::runtime_error("cannot read " + store.Location());
     HoleOfFame fame;
-    const bool valid = ReadRecords(fame, store) && RecordsVerified(fame);
-    PrintStore(fame, valid, out);
+    const StoreVerdict verdict = ReadStoredRecords(fame, store);
+    if (verdict == StoreVerdict::Unavailable)
+        throw std::runtime_error("cannot read " + store.Location() + ": " + store.Problem());
+    PrintStore(fame, verdict, out);
     return 0;
 }
 
@@ -136,7 +149,7 @@ int Enter(const std::vector<std::string>& options, std::ostream& out) {
     }
     if (!fame.unsaved.empty())
         throw std::runtime_error("the results could not be saved to " + store.Location());
-    PrintStore(fame, true, out);
+    PrintStore(fame, StoreVerdict::Verified, out);
     return 0;
 }
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "adapters/qsettings_store.h"
 #include "records/fame_score_code.h"
-#include "records/records_io.h"
+#include "records/load_records.h"
 #include "tools/commands.h"
 #include "tools/json.h"
 #include "tools/tool_args.h"
@@ -38,10 +38,11 @@ SeriesStrokes ParseStrokes(const std::string& text) {
 /// anything; nothing when the list holds no result.
 std::optional<SeriesStrokes> BestOfStore(const std::string& file) {
     QSettingsStore store(QString::fromStdString(file));
-    if (store.Open() != KeyValueStore::OpenResult::Opened || store.IsEmpty())
-        throw std::runtime_error("no Hole of Fame can be read from " + file);
     HoleOfFame fame;
-    if (!ReadRecords(fame, store) || !RecordsVerified(fame))
+    const StoreVerdict verdict = ReadStoredRecords(fame, store);
+    if (verdict == StoreVerdict::Unavailable || verdict == StoreVerdict::FirstStart)
+        throw std::runtime_error("no Hole of Fame can be read from " + file);
+    if (verdict != StoreVerdict::Verified)
         throw std::runtime_error("the Hole of Fame in " + file + " fails its check");
     return BestSeriesStrokes(fame.series[kSeries36]);
 }

@@ -4,12 +4,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QHttpServer>
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
 
-#include "web/request_guard.h"
+#include "version.h"
+#include "web/descriptor_limit.h"
+#include "web/http_listener.h"
 #include "web/score_service.h"
 #include "web/score_store.h"
 #include "web/server_options.h"
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
         std::fputs(qUtf8Printable(ServerUsage()), stdout);
         return 0;
     }
+    if (arguments.contains("--version")) {
+        std::printf("quelvane-scores %s\n", kQuelvaneVersion);
+        return 0;
+    }
     const auto parsed = ParseServerOptions(arguments);
     if (const auto* error = std::get_if<OptionsError>(&parsed)) {
         std::fprintf(stderr, "quelvane-scores: %s\n", qUtf8Printable(error->message));
@@ -68,27 +73,25 @@ int main(int argc, char** argv) {
     }
 
     ScoreService service(*store, options.rateLimitPerMinute);
-    QHttpServer server;
-    server.setMissingHandler(
-        [&service](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-            service.Handle(request).write(std::move(responder));
-        });
-    auto* listener = new GuardedTcpServer(RequestLimits{});
-    if (!listener->listen(options.address, options.port)) {
+    HttpListener listener(
+        RequestLimits{},
+        [&service](const HttpRequest& request, const AnswerCallback& reply) {
+            service.Handle(request, reply);
+        },
+        MaxConnectionsFor(RaiseDescriptorLimit()));
+    if (!listener.listen(options.address, options.port)) {
         std::fprintf(stderr, "quelvane-scores: cannot listen on %s:%u: %s\n",
                      qUtf8Printable(options.address.toString()), options.port,
-                     qUtf8Printable(listener->errorString()));
-        delete listener;
+                     qUtf8Printable(listener.errorString()));
         return 1;
     }
-    server.bind(listener);
     QuitOnStopSignals(application);
 
     const QString host = options.address.protocol() == QAbstractSocket::IPv6Protocol
                              ? "[" + options.address.toString() + "]"
                              : options.address.toString();
     std::printf("quelvane-scores: listening on http://%s:%u/\n", qUtf8Printable(host),
-                listener->serverPort());
+                listener.serverPort());
     std::fflush(stdout);
     return application.exec();
 }

@@ -2,7 +2,7 @@
 
 #include <QJsonArray>
 
-#include "web/series_par.h"
+#include "course/series_par.h"
 
 QJsonObject ScoreToJson(const RankedScore& ranked) {
     QJsonArray strokes;

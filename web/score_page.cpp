@@ -1,6 +1,6 @@
 #include "web/score_page.h"
 
-#include "web/series_par.h"
+#include "course/series_par.h"
 
 namespace {
 
@@ -57,7 +57,18 @@ QString AgainstParText(int overPar) {
     return overPar > 0 ? "+" + QString::number(overPar) : QString::number(overPar);
 }
 
-QByteArray RenderScorePage(const std::vector<RankedScore>& best, const PageMessage& message) {
+QByteArray RenderScoreRows(const std::vector<RankedScore>& best, qint64 highlightedId) {
+    QString html;
+    for (const RankedScore& ranked : best) {
+        AppendRow(html, ranked, highlightedId);
+    }
+    if (best.empty()) {
+        html += "<tr><td class=\"empty\" colspan=\"6\">No scores yet: be the first.</td></tr>\n";
+    }
+    return html.toUtf8();
+}
+
+QByteArray RenderScorePage(const QByteArray& rows, const PageMessage& message) {
     QString html =
         "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
@@ -88,12 +99,9 @@ QByteArray RenderScorePage(const std::vector<RankedScore>& best, const PageMessa
         QString::number(SeriesPar()) +
         "</th><th class=\"holes\">Holes 1&ndash;36</th><th class=\"date\">Date</th></tr></thead>"
         "\n<tbody>\n";
-    for (const RankedScore& ranked : best) {
-        AppendRow(html, ranked, message.highlightedId);
-    }
-    if (best.empty()) {
-        html += "<tr><td class=\"empty\" colspan=\"6\">No scores yet: be the first.</td></tr>\n";
-    }
-    html += "</tbody>\n</table>\n</main>\n</body>\n</html>\n";
-    return html.toUtf8();
+    QByteArray page = html.toUtf8();
+    page.reserve(page.size() + rows.size() + 64);
+    page += rows;
+    page += "</tbody>\n</table>\n</main>\n</body>\n</html>\n";
+    return page;
 }

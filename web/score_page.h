@@ -12,12 +12,15 @@ struct PageMessage {
     QString error;      // why a registration was refused
     QString typedName;  // what the visitor typed, given back after a refusal
     QString typedCode;
-    qint64 highlightedId = -1;  // the row of the registration just made
 };
 
-/// The whole list page: the best entries, the registration form and its message. Every text
-/// that came from a visitor is escaped.
-QByteArray RenderScorePage(const std::vector<RankedScore>& best, const PageMessage& message);
+/// The rows of the list's table (UTF-8), the row of `highlightedId` marked. Made once per
+/// reading of the list and reused by every page that shows it.
+QByteArray RenderScoreRows(const std::vector<RankedScore>& best, qint64 highlightedId);
+
+/// The whole list page around `rows` (from RenderScoreRows): the registration form and its
+/// message. Every text that came from a visitor is escaped.
+QByteArray RenderScorePage(const QByteArray& rows, const PageMessage& message);
 
 /// The style sheet the page links.
 QByteArray ScorePageStyle();

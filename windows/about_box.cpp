@@ -1,6 +1,7 @@
 #include "windows/about_box.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -56,12 +57,18 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
     Label1->setPalette(colours);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setToolTip(QString(kHomePageUrl));
+    // The address is a link: reached with Tab, followed with Enter or Space, read out whole.
+    Label1->setFocusPolicy(Qt::TabFocus);
+    Label1->setAccessibleName(QString(kHomePageUrl));
     Label1->installEventFilter(this);
 
     Button1 = new QPushButton(tr("&OK"), this);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // The box opens with OK in focus; Tab goes on to the address.
+    setTabOrder(Button1, Label1);
+    Button1->setFocus();
     FormCreate();
 }
 
@@ -87,9 +94,32 @@ void TForm2::Label1Click() {
 }
 
 bool TForm2::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
-        Label1Click();
-        return true;
+    if (watched != Label1) return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            Label1Click();
+            return true;
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent*>(event)->key()) {
+                case Qt::Key_Return:
+                case Qt::Key_Enter:
+                case Qt::Key_Space:
+                    Label1Click();
+                    return true;
+                default:
+                    break;
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            // Underlined while it has the focus, so that a keyboard user sees where Enter goes.
+            QFont font = Label1->font();
+            font.setUnderline(event->type() == QEvent::FocusIn);
+            Label1->setFont(font);
+            break;
+        }
+        default:
+            break;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -68,6 +68,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     splitter->setSizes({170, 430});
 
     CloseButton = new QPushButton(tr("Close"), this);
+    // Enter on the focused button closes, as in a dialog.
+    CloseButton->setAutoDefault(true);
     auto* bar = new QHBoxLayout;
     bar->addWidget(BackButton);
     bar->addStretch();

@@ -47,6 +47,9 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
         Name[n] = new QLineEdit(this);
         Name[n]->setGeometry(80, y, 161, 21);
         Name[n]->setMaxLength(kMaxNameLength);
+        // A screen reader names each field by its row.
+        Label[n]->setBuddy(Name[n]);
+        Name[n]->setAccessibleName(QString("Player %1 name").arg(n));
         connect(Name[n], &QLineEdit::textChanged, this, [this, n] { NameChange(n); });
         if (previous) setTabOrder(previous, Name[n]);
         previous = Name[n];

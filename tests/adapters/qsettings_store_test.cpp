@@ -1,10 +1,12 @@
 #include "adapters/qsettings_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -122,6 +124,16 @@ TEST_F(QSettingsStoreTest, HandDamagedFileAsksAndNeverCrashes) {
         {"a number in hex", [](QByteArray text) { return text.replace("hs_3_1=2", "hs_3_1=0x2"); }},
         {"a number as a list",
          [](QByteArray text) { return text.replace("hs_3_1=2", "hs_3_1=2, 3"); }},
+        {"the rcs1 line removed",
+         [](QByteArray text) {
+             const qsizetype at = text.indexOf("rcs1=");
+             return text.remove(at, text.indexOf('\n', at) + 1 - at);
+         }},
+        {"a bit flipped in the name rcs1",
+         [](QByteArray text) { return text.replace("rcs1=", "rcq1="); }},
+        {"a bit flipped in the value of rcs1",
+         [](QByteArray text) { return text.replace("rcs1=1", "rcs1=\x31\x01"); }},
+        {"a line without =", [](QByteArray text) { return text + "stray line\n"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,9 +152,62 @@ TEST_F(QSettingsStoreTest, HandDamagedFileAsksAndNeverCrashes) {
         const HoleOfFame cleared = Load(Prompt::Answer::Ok);
         ASSERT_EQ(prompt_.asked.size(), 1u);
         EXPECT_EQ(cleared.holes[3], FameList{});
+        QFile aside(StoreFile() + ".damaged");
+        ASSERT_TRUE(aside.open(QFile::ReadOnly));
+        EXPECT_EQ(aside.readAll(), damaged);  // what OK replaced is kept
         Load();
         EXPECT_TRUE(prompt_.asked.empty());
     }
+}
+
+TEST_F(QSettingsStoreTest, FileWithoutValuesIsAFirstStart) {
+    for (const QByteArray& text : {QByteArray(""), QByteArray("[General]\n"), QByteArray("\n\n\n"),
+                                   QByteArray("[General]\n\n"), QByteArray("\r\n[General]\r\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        QDir().mkpath(StoreDir());
+        WriteFileText(text);
+        Load(Prompt::Answer::Cancel);
+        EXPECT_TRUE(prompt_.asked.empty());
+        EXPECT_EQ(QSettings(StoreFile(), QSettings::IniFormat).allKeys().size(), 1922);
+    }
+}
+
+TEST_F(QSettingsStoreTest, SomethingOtherThanAFileIsRefusedAtOnceWithItsReason) {
+    struct Case {
+        const char* what;
+        bool (*make)(const QString& path);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString& path) { return QDir().mkpath(path); }, "folder"},
+        {"a named pipe",
+         [](const QString& path) { return ::mkfifo(QFile::encodeName(path), 0600) == 0; }, "pipe"},
+        {"a device", [](const QString& path) { return QFile::link("/dev/null", path); }, "device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(StoreFile()).removeRecursively();
+        QFile::remove(StoreFile());
+        QDir().mkpath(StoreDir());
+        ASSERT_TRUE(c.make(StoreFile()));
+        // A pipe would make a reading wait for a writer for ever.
+        const HoleOfFame fame = Load();
+        ASSERT_EQ(prompt_.asked.size(), 1u);
+        EXPECT_EQ(prompt_.asked[0].caption, "Warning");
+        EXPECT_NE(prompt_.asked[0].text.find(c.reason), std::string::npos) << prompt_.asked[0].text;
+        EXPECT_EQ(fame.holes[3], FameList{});
+        QSettingsStore store(StoreFile());
+        EXPECT_FALSE(store.Lock());  // nothing is ever written there
+        EXPECT_FALSE(QFileInfo(StoreFile()).isFile() && !QFileInfo(StoreFile()).isSymLink());
+    }
+}
+
+TEST_F(QSettingsStoreTest, NameEditedByHandWithAnUnquotedCommaIsAccepted) {
+    StoreResult("Ann", 3, 2);
+    WriteFileText(FileText().replace("ns_3_1=Ann", "ns_3_1=Ann,Bo"));
+    const HoleOfFame loaded = Load();
+    EXPECT_TRUE(prompt_.asked.empty());
+    EXPECT_EQ(loaded.holes[3][1].name, "Ann,Bo");
 }
 
 TEST_F(QSettingsStoreTest, UnparsableFileIsKeptAsideWhenReplaced) {

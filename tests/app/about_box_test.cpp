@@ -81,4 +81,26 @@ TEST(AboutBox, AboutOpensItModallyCentredOverTheMainWindowAndOkClosesIt) {
     EXPECT_EQ(placed.left(), main.left() + (main.width() - placed.width()) / 2);
     EXPECT_EQ(placed.top(), main.top() + (main.height() - placed.height()) / 2);
 }
+
+TEST(AboutBox, TheAddressIsReachedWithTabAndFollowedWithEnterOrSpace) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        TestPlatform platform;
+        platform.prompt.answer = Prompt::Answer::Ok;
+        TForm2 about(platform.prompt, platform.urls);
+        about.show();
+        EXPECT_EQ(about.focusWidget(), about.Button1);
+        QWidget* next = about.Button1->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        EXPECT_EQ(next, about.Label1);
+        EXPECT_EQ(about.Label1->accessibleName(), QString(kHomePageUrl));
+        QTest::keyClick(about.Label1, key);
+        ASSERT_EQ(platform.prompt.asked.size(), 1u);
+        EXPECT_EQ(platform.prompt.asked[0].caption, "Connecting to Internet!");
+        EXPECT_EQ(platform.urls.opened,
+                  std::vector<std::string>{kHomePageUrl + std::string("index.htm")});
+        // The box stays open: the key went to the address, not to the OK button.
+        EXPECT_TRUE(about.isVisible());
+    }
+}
 }  // namespace

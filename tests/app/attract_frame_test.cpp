@@ -64,6 +64,7 @@ TEST(MainWindowAttract, LaterFramesShowAndClearOnlyWhatTheBallsTouched) {
         return picture;
     };
     QImage grass(640, 480, QImage::Format_RGB32);
+    grass.fill(Qt::black);  // the tiles leave the last rows below them as they were
     DrawBackground(grass, MakeGrassTile());
     host.ShowFrame(FrameDrawing{});  // the window no longer shows plain grass
     host.ShowAttract(oneBall(100, 100));

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <set>
 
 #include "app/main_window.h"
 #include "tests/app/splash_gone.h"
@@ -108,6 +109,31 @@ TEST(HelpWindow, EscAndItsCloseButtonCloseIt) {
     EXPECT_FALSE(help.isVisible());
     help.ShowContents();
     QTest::mouseClick(help.CloseButton, Qt::LeftButton);
+    EXPECT_FALSE(help.isVisible());
+}
+
+TEST(HelpWindow, TabReachesEveryPartAndEnterOpensAChapterAndCloses) {
+    HelpWindow help;
+    help.ShowContents();
+    QApplication::setActiveWindow(&help);
+    // Tab from the chapter list reaches the page and the Close button and comes back round.
+    std::set<QWidget*> reached;
+    QWidget* at = help.ContentsList;
+    for (int i = 0; i < 20; ++i) {
+        do at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible() || !at->isEnabled());
+        reached.insert(at);
+    }
+    EXPECT_TRUE(reached.count(help.ContentsList));
+    EXPECT_TRUE(reached.count(help.Browser));
+    EXPECT_TRUE(reached.count(help.CloseButton));
+
+    help.ContentsList->setFocus();
+    help.ContentsList->setCurrentRow(2);
+    QTest::keyClick(help.ContentsList, Qt::Key_Return);
+    EXPECT_NE(help.CurrentPage(), "contents.html");
+    help.CloseButton->setFocus();
+    QTest::keyClick(help.CloseButton, Qt::Key_Return);
     EXPECT_FALSE(help.isVisible());
 }
 

@@ -76,6 +76,14 @@ TEST_F(LoadRecordsTest, DamagedStoreAsksAndOkClearsIt) {
     const Case cases[] = {
         {"a number changed by hand", [](MemoryStore& s) { s.stored["t36_1"] = 776; }},
         {"rcs2 deleted", [](MemoryStore& s) { s.stored.erase("rcs2"); }},
+        // Results are still there without "rcs1": clearing them silently would lose them.
+        {"rcs1 deleted", [](MemoryStore& s) { s.stored.erase("rcs1"); }},
+        {"rcs1 unreadable", [](MemoryStore& s) { s.stored["rcs1"] = std::string("17x"); }},
+        {"rcs1 and rcs2 deleted",
+         [](MemoryStore& s) {
+             s.stored.erase("rcs1");
+             s.stored.erase("rcs2");
+         }},
         {"cut short after the places",
          [](MemoryStore& s) {
              for (const char* name : {"rcs1", "rcs2", "t6_1", "t36_10"}) s.stored.erase(name);
@@ -96,8 +104,10 @@ TEST_F(LoadRecordsTest, DamagedStoreAsksAndOkClearsIt) {
         prompt_ = RecordingPrompt();
         StoreSomeResults();
         c.damage(store_);
+        const auto damaged = store_.stored;
         Load();
         ASSERT_EQ(prompt_.asked.size(), 1u);
+        EXPECT_EQ(store_.keptAsDamaged, damaged);
         EXPECT_EQ(prompt_.asked[0].text, kReadError);
         EXPECT_EQ(prompt_.asked[0].caption, "Error message");
         EXPECT_EQ(prompt_.asked[0].buttons, Prompt::Buttons::OkCancel);
@@ -120,16 +130,6 @@ TEST_F(LoadRecordsTest, CancelLeavesTheStoreAsItWasAndClosesTheGame) {
     EXPECT_EQ(outcome_, RecordsLoad::Refused);
     EXPECT_EQ(store_.stored, before);
     EXPECT_EQ(store_.commits, 0);
-}
-
-TEST_F(LoadRecordsTest, MissingFirstCheckValueClearsSilently) {
-    StoreSomeResults();
-    store_.stored.erase("rcs1");
-    Load();
-    EXPECT_TRUE(prompt_.asked.empty());
-    EXPECT_EQ(fame_.holes[3], FameList{});
-    EXPECT_EQ(store_.ReadInt("rcs1"), 17225000);
-    EXPECT_EQ(store_.ReadInt("hs_3_1"), 777);
 }
 
 TEST_F(LoadRecordsTest, ChangedNameIsAccepted) {

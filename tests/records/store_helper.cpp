@@ -3,6 +3,8 @@
 //                                          until it is killed; says "writing" after the first
 //   records_store_helper player FILE NAME  loads the store, then for each "HOLE STROKES" line
 //                                          on stdin enters NAME's finished hole and says "ok"
+//   records_store_helper start FILE        loads the store as the game starts, and says
+//                                          "quiet" or the question it would have asked
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +39,16 @@ int WriteLoop(const QString& file) {
     }
 }
 
+int Start(const QString& file) {
+    QSettingsStore store(file);
+    HoleOfFame fame;
+    RecordingPrompt prompt;
+    RecordsKeeper keeper{store, prompt};
+    LoadRecords(fame, keeper);
+    std::cout << (prompt.asked.empty() ? "quiet" : prompt.asked[0].text) << std::endl;
+    return 0;
+}
+
 int Player(const QString& file, const std::string& name) {
     QSettingsStore store(file);
     GameCopy game(store, name);
@@ -54,6 +66,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication application(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "write-loop") == 0) return WriteLoop(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "player") == 0) return Player(argv[2], argv[3]);
+    if (argc == 3 && std::strcmp(argv[1], "start") == 0) return Start(argv[2]);
     std::cerr << "usage: records_store_helper write-loop FILE | player FILE NAME\n";
     return 2;
 }

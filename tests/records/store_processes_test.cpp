@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -57,6 +58,25 @@ TEST_F(StoreProcessesTest, WriteKilledAtAnyMomentLeavesTheOldOrTheNewListsWhole)
         EXPECT_GE(stored, generation + 1);  // the first write of each writer was complete
         EXPECT_TRUE(SameLists(loaded, GenerationLists(stored)));
         generation = stored;
+        if (HasFailure()) break;
+    }
+}
+
+TEST_F(StoreProcessesTest, CopiesStartingTogetherOnNoStoreAllSeeAFirstStart) {
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(::testing::Message() << "round " << round);
+        QFile::remove(StoreFile());
+        QProcess copies[8];
+        for (QProcess& copy : copies) copy.start(RECORDS_STORE_HELPER, {"start", StoreFile()});
+        for (QProcess& copy : copies) {
+            ASSERT_TRUE(copy.waitForFinished(60000));
+            // None may find a half-made store failing its check. On a busy machine a copy may
+            // wait longer than the lock allows for its first write and say so; that is no
+            // damage seen.
+            EXPECT_NE(copy.readAllStandardOutput().trimmed(),
+                      "Error reading Hole of Fame. Do you want to clear all records?");
+        }
+        Load();
         if (HasFailure()) break;
     }
 }

@@ -102,26 +102,39 @@ TEST_F(RecordsCommandTest, RefusesBadArguments) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
 }
 
-TEST_F(RecordsCommandTest, DamagedStoreIsLeftAsItIs) {
-    Enter("Ann", "3:2");
-    QFile file(QString::fromStdString(StoreFile()));
-    ASSERT_TRUE(file.open(QFile::ReadOnly));
-    const QByteArray damaged = file.readAll().replace("hs_3_1=2", "hs_3_1=1");
-    file.close();
-    ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
-    file.write(damaged);
-    file.close();
+TEST_F(RecordsCommandTest, DamagedStoreIsJudgedAsTheGameJudgesItAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        QByteArray (*damage)(QByteArray);
+    };
+    const Case cases[] = {
+        {"a number changed", [](QByteArray text) { return text.replace("hs_3_1=2", "hs_3_1=1"); }},
+        {"a line without =", [](QByteArray text) { return text + "stray line\n"; }},
+        {"rcs1 gone", [](QByteArray text) { return text.replace("rcs1=", "rcs0="); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(QString::fromStdString(StoreFile()));
+        Enter("Ann", "3:2");
+        QFile file(QString::fromStdString(StoreFile()));
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        const QByteArray damaged = c.damage(file.readAll());
+        file.close();
+        ASSERT_TRUE(file.open(QFile::WriteOnly | QFile::Truncate));
+        file.write(damaged);
+        file.close();
 
-    const QJsonObject shown = Run({"show", "--store", StoreFile()});
-    EXPECT_FALSE(shown["valid"].toBool());
-    EXPECT_NE(shown["checksum"].toInt(), shown["rcs1"].toInt());
-    Game game{course_};
-    std::ostringstream out;
-    EXPECT_THROW(
-        RecordsCommand(game, {"enter", "--store", StoreFile(), "--name", "Bo", "--holes", "3:1"},
-                       out),
-        std::runtime_error);
-    ASSERT_TRUE(file.open(QFile::ReadOnly));
-    EXPECT_EQ(file.readAll(), damaged);
+        const QJsonObject shown = Run({"show", "--store", StoreFile()});
+        EXPECT_FALSE(shown["valid"].toBool());
+        EXPECT_EQ(shown["state"].toString(), "damaged");
+        Game game{course_};
+        std::ostringstream out;
+        EXPECT_THROW(
+            RecordsCommand(
+                game, {"enter", "--store", StoreFile(), "--name", "Bo", "--holes", "3:1"}, out),
+            std::runtime_error);
+        ASSERT_TRUE(file.open(QFile::ReadOnly));
+        EXPECT_EQ(file.readAll(), damaged);
+    }
 }
 }  // namespace

@@ -195,7 +195,7 @@ class HttpLayerTest(unittest.TestCase):
     def test_a_body_that_never_ends_times_out(self):
         started = time.monotonic()
         answer = self.server.raw(
-            b"POST /api/scores HTTP/1.1\r\nContent-Type: application/json\r\n"
+            b"POST /api/scores HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
             b"Content-Length: 200\r\n\r\n{\"name\": ")
         self.assertTrue(answer.startswith(b"HTTP/1.1 408 "), answer)
         self.assertLess(time.monotonic() - started, 20)

@@ -34,13 +34,13 @@ def free_port():
 class Server:
     """One running quelvane-scores; stop() checks that it ends cleanly."""
 
-    def __init__(self, database, *extra, env=None):
+    def __init__(self, database, *extra, env=None, preexec_fn=None):
         full_env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", **(env or {}))
         args = [SERVER, "--listen", "127.0.0.1:0", *extra]
         if database:
             args += ["--database", database]
         self.process = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        text=True, env=full_env)
+                                        text=True, env=full_env, preexec_fn=preexec_fn)
         line = self.process.stdout.readline()
         if "listening on" not in line:
             self.process.kill()
@@ -78,6 +78,9 @@ class Server:
             while chunk := s.recv(65536):
                 answer += chunk
             return answer
+
+    def connect(self, timeout=10):
+        return socket.create_connection(("127.0.0.1", self.port), timeout=timeout)
 
     def stop(self):
         self.process.send_signal(signal.SIGTERM)
@@ -127,6 +130,10 @@ class PostgresCluster:
                               str(self.port), "-U", "quelvane", "-d", "scores", "-tAc", sql]),
             check=True, capture_output=True, text=True, cwd=self.folder).stdout
         return int(out.strip())
+
+    def restart(self):
+        self._run("pg_ctl", "-D", self.data, "-l", os.path.join(self.folder, "log"), "-m", "fast",
+                  "-w", "restart")
 
     def stop(self):
         self._run("pg_ctl", "-D", self.data, "-m", "fast", "-w", "stop")

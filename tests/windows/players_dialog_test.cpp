@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -221,6 +222,25 @@ TEST_F(PlayersDialogTest, CancelAndTheCloseBoxBringBackTheStoredValues) {
         EXPECT_EQ(dialog.RadioGroup1Items->checkedId(), static_cast<int>(PlayerOrder::Random));
         EXPECT_EQ(game.tournament.players[3].status, PlayerStatus::Absent);
         EXPECT_EQ(game.tournament.playerOrder, PlayerOrder::Random);
+    }
+}
+}  // namespace
+
+namespace {
+TEST_F(PlayersDialogTest, EveryControlIsNamedForAScreenReader) {
+    for (int n = 1; n <= kPlayerSlots; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(dialog.Label[n]->buddy(), dialog.Name[n]);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.Name[n]);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(QAccessible::Name), QString("Player %1 name").arg(n));
+    }
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus)) continue;
+        SCOPED_TRACE(control->metaObject()->className());
+        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(readable, nullptr);
+        EXPECT_FALSE(readable->text(QAccessible::Name).isEmpty());
     }
 }
 }  // namespace
