@@ -1,5 +1,6 @@
 #include "app/exception_report.h"
 
+#include <QCoreApplication>
 #include <string>
 
 namespace {
@@ -10,7 +11,8 @@ std::string TextOf(std::exception_ptr exception) {
         return error.what();
     } catch (...) {
     }
-    return "An unknown error ended the game.";
+    return QCoreApplication::translate("ExceptionReport", "An unknown error ended the game.")
+        .toStdString();
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The program entry: the splash screen first, then the windows of the game, then the
 // message loop. An exception that escapes any of it is reported in a message box.
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QThread>
 #include <QWindow>
 
@@ -14,13 +15,16 @@
 #include "app/exception_report.h"
 #include "app/fixed_size_windows.h"
 #include "app/game_application.h"
+#include "app/interface_language.h"
 #include "app/main_window.h"
+#include "app/translated_prompt.h"
 #include "audio/audio_library_log.h"
 #include "audio/audio_mixer.h"
 #include "audio/mixer_music_player.h"
 #include "audio/mixer_sound_player.h"
 #include "audio/sdl_audio_device.h"
 #include "render/game_pictures.h"
+#include "windows/help_book.h"
 #include "windows/help_window.h"
 #include "windows/splash_screen.h"
 
@@ -59,7 +63,8 @@ int RunGame(GameApplication& application) {
     SdlAudioDevice audio{mixer};
     MixerSoundPlayer sounds{mixer, audio.Available()};
     MixerMusicPlayer music{mixer, audio.Available()};
-    MessageBoxPrompt prompt;
+    MessageBoxPrompt messageBoxes;
+    TranslatedPrompt prompt{messageBoxes};
     DesktopUrlOpener urls;
     HelpWindow help;
     QSettingsStore store;
@@ -88,6 +93,11 @@ int main(int, char* argv[]) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     GameApplication application(qtArgc, qtArgv);
+    // The user's language, as the system locale names it; English when the game does not
+    // speak it.
+    const QString language = InterfaceLanguage(QLocale::system().uiLanguages());
+    InstallInterfaceLanguage(application, language);
+    SetHelpLanguage(language);
     try {
         return RunGame(application);
     } catch (...) {

@@ -14,6 +14,7 @@
 
 #include "app/accessibility.h"
 #include "app/status_bar.h"
+#include "app/status_panel_text.h"
 #include "play/status_text.h"
 #include "records/load_records.h"
 #include "render/game_font.h"
@@ -104,46 +105,46 @@ void TForm1::BuildMenu() {
         action->setShortcutContext(Qt::WindowShortcut);
         return action;
     };
-    QMenu* file = menuBar()->addMenu("&File");
-    Open = item(file, "&Open...", MenuPicture::Open);
-    Save = item(file, "&Save", MenuPicture::Save);
-    SaveAs = item(file, "Save &As...", MenuPicture::SaveAs);
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    Open = item(file, tr("&Open..."), MenuPicture::Open);
+    Save = item(file, tr("&Save"), MenuPicture::Save);
+    SaveAs = item(file, tr("Save &As..."), MenuPicture::SaveAs);
     file->addSeparator();
-    Print = item(file, "&Print...", MenuPicture::Print);
+    Print = item(file, tr("&Print..."), MenuPicture::Print);
     file->addSeparator();
-    Exit = item(file, "E&xit", MenuPicture::Exit);
+    Exit = item(file, tr("E&xit"), MenuPicture::Exit);
     for (QAction* never : {Open, Save, SaveAs, Print}) never->setEnabled(false);
 
-    QMenu* gameMenu = menuBar()->addMenu("&Game");
-    Start = item(gameMenu, "&Start Tournament", MenuPicture::Start, Qt::Key_F2);
-    Stop = item(gameMenu, "Sto&p Tournament", MenuPicture::Stop, Qt::Key_F3);
+    QMenu* gameMenu = menuBar()->addMenu(tr("&Game"));
+    Start = item(gameMenu, tr("&Start Tournament"), MenuPicture::Start, Qt::Key_F2);
+    Stop = item(gameMenu, tr("Sto&p Tournament"), MenuPicture::Stop, Qt::Key_F3);
     Start->setEnabled(false);
     Stop->setEnabled(false);
 
     // F2 and F3 belong to the Game items; the Options items only show the keys as text.
-    QMenu* options = menuBar()->addMenu("&Options");
-    Players = item(options, "&Players...\tF2", MenuPicture::Players);
-    Courses = item(options, "&Course...\tF3", MenuPicture::CourseSetup);
+    QMenu* options = menuBar()->addMenu(tr("&Options"));
+    Players = item(options, tr("&Players...\tF2"), MenuPicture::Players);
+    Courses = item(options, tr("&Course...\tF3"), MenuPicture::CourseSetup);
     options->addSeparator();
-    Sound = item(options, "&Sound", MenuPicture::Sound);
-    Music = item(options, "&Music", MenuPicture::Music);
+    Sound = item(options, tr("&Sound"), MenuPicture::Sound);
+    Music = item(options, tr("&Music"), MenuPicture::Music);
     for (QAction* toggle : {Sound, Music}) {
         toggle->setCheckable(true);
         toggle->setChecked(true);
     }
 
-    QMenu* score = menuBar()->addMenu("&Score");
-    Scoreboard = item(score, "&Scoreboard...", MenuPicture::Scoreboard, Qt::Key_F4);
-    HoleofFame = item(score, "&Hole of Fame...", MenuPicture::HoleOfFame, Qt::Key_F5);
+    QMenu* score = menuBar()->addMenu(tr("&Score"));
+    Scoreboard = item(score, tr("&Scoreboard..."), MenuPicture::Scoreboard, Qt::Key_F4);
+    HoleofFame = item(score, tr("&Hole of Fame..."), MenuPicture::HoleOfFame, Qt::Key_F5);
     score->addSeparator();
-    WWWHoleofFame = item(score, "&WWWhole.of.fame", MenuPicture::Web);
+    WWWHoleofFame = item(score, tr("&WWWhole.of.fame"), MenuPicture::Web);
     Scoreboard->setEnabled(false);
 
-    QMenu* help = menuBar()->addMenu("&Help");
-    Contents = item(help, "&Contents", MenuPicture::HelpContents, Qt::Key_F1);
-    Index = item(help, "&Index", std::nullopt);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    Contents = item(help, tr("&Contents"), MenuPicture::HelpContents, Qt::Key_F1);
+    Index = item(help, tr("&Index"), std::nullopt);
     help->addSeparator();
-    About = item(help, "&About...", MenuPicture::About);
+    About = item(help, tr("&About..."), MenuPicture::About);
 
     connect(Exit, &QAction::triggered, this, &QWidget::close);
     connect(Start, &QAction::triggered, this, &TForm1::StartClick);
@@ -247,8 +248,9 @@ void TForm1::AskToContinueTournament() {
 
 void TForm1::StopClick() {
     const Prompt::Answer answer =
-        platform_.prompt.Ask("Are you sure you want to quit the tournament?", "Stop Tournament?",
-                             Prompt::Buttons::YesNo, Prompt::Icon::Exclamation, Prompt::Answer::No);
+        platform_.prompt.Ask(tr("Are you sure you want to quit the tournament?").toStdString(),
+                             tr("Stop Tournament?").toStdString(), Prompt::Buttons::YesNo,
+                             Prompt::Icon::Exclamation, Prompt::Answer::No);
     if (answer == Prompt::Answer::Yes) play_.StopTournamentPlay();
     WakeFrames();
 }
@@ -308,7 +310,7 @@ void TForm1::WakeFrames() {
 }
 
 void TForm1::SetPanelText(int panel, const std::string& text) {
-    statusBar1_->SetPanelText(panel, QString::fromStdString(text));
+    statusBar1_->SetPanelText(panel, StatusPanelText(panel, text));
     client_->setAccessibleDescription(statusBar1_->accessibleName());
 }
 

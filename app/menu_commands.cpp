@@ -112,8 +112,9 @@ void TForm1::MediaPlayer1Notify() {
 
 bool TForm1::FormCloseQuery() {
     if (!TournamentInPlay(game_.playState)) return true;
-    return platform_.prompt.Ask("Are you sure you want to quit the tournament?", "Exit Quelvane?",
-                                Prompt::Buttons::YesNo, Prompt::Icon::Exclamation,
+    return platform_.prompt.Ask(tr("Are you sure you want to quit the tournament?").toStdString(),
+                                tr("Exit Quelvane?").toStdString(), Prompt::Buttons::YesNo,
+                                Prompt::Icon::Exclamation,
                                 Prompt::Answer::No) == Prompt::Answer::Yes;
 }
 

@@ -42,7 +42,7 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       prompt_(prompt),
       urls_(urls) {
-    setWindowTitle("About Quelvane");
+    setWindowTitle(tr("About Quelvane"));
     setFont(GameFont());
     Image1 = new QLabel(this);
     Image1->setPixmap(QPixmap::fromImage(GamePicture("credits")));
@@ -62,7 +62,7 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
     Label1->setAccessibleName(QString(kHomePageUrl));
     Label1->installEventFilter(this);
 
-    Button1 = new QPushButton("&OK", this);
+    Button1 = new QPushButton(tr("&OK"), this);
     Button1->setDefault(true);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
@@ -85,9 +85,10 @@ void TForm2::Button1Click() {
 
 void TForm2::Label1Click() {
     const std::string home = kHomePageUrl;
-    const Prompt::Answer answer =
-        prompt_.Ask("You will be connected to " + home, "Connecting to Internet!",
-                    Prompt::Buttons::OkCancel, Prompt::Icon::Information, Prompt::Answer::Ok);
+    const Prompt::Answer answer = prompt_.Ask(
+        tr("You will be connected to %1").arg(QString::fromStdString(home)).toStdString(),
+        tr("Connecting to Internet!").toStdString(), Prompt::Buttons::OkCancel,
+        Prompt::Icon::Information, Prompt::Answer::Ok);
     // No browser or no network is not the game's business: a failing open is ignored.
     if (answer == Prompt::Answer::Ok) urls_.Open(home + "index.htm");
 }

@@ -10,9 +10,13 @@
 #include "view/preview_projection.h"
 
 namespace {
-const char* const kCountItems[] = {"6 holes", "12 holes", "18 holes", "36 holes",
-                                   "Selected holes (0)"};
-const char* const kOrderItems[] = {"Sequence", "Random", "Backward"};
+// Translated where the buttons are made.
+const char* const kCountItems[] = {
+    QT_TRANSLATE_NOOP("TForm4", "6 holes"), QT_TRANSLATE_NOOP("TForm4", "12 holes"),
+    QT_TRANSLATE_NOOP("TForm4", "18 holes"), QT_TRANSLATE_NOOP("TForm4", "36 holes")};
+const char* const kOrderItems[] = {QT_TRANSLATE_NOOP("TForm4", "Sequence"),
+                                   QT_TRANSLATE_NOOP("TForm4", "Random"),
+                                   QT_TRANSLATE_NOOP("TForm4", "Backward")};
 constexpr int kHoleCountPictures[] = {6, 12, 18, 36};
 constexpr int kPreviewWidth = 200;
 constexpr int kPreviewHeight = 140;
@@ -33,8 +37,12 @@ private:
 };
 }  // namespace
 
+QString SelectedHolesText(int count) {
+    return TForm4::tr("Selected holes (%1)").arg(count);
+}
+
 QString PreviewCaption(int number, const Hole& hole) {
-    return QString("Hole %1 - %2  (par: %3)")
+    return TForm4::tr("Hole %1 - %2  (par: %3)")
         .arg(number)
         .arg(QString::fromStdString(hole.name))
         .arg(hole.par);
@@ -45,39 +53,40 @@ TForm4::TForm4(Game& game, Prompt& prompt, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),
       prompt_(prompt) {
-    setWindowTitle("Course");
+    setWindowTitle(tr("Course"));
     setFont(GameFont());
     setWindowIcon(MenuIcon(MenuPicture::CourseSetup));
     setFixedSize(393, 361);
 
-    RadioGroup1 = new QGroupBox("Number of holes", this);
+    RadioGroup1 = new QGroupBox(tr("Number of holes"), this);
     RadioGroup1->setGeometry(8, 8, 153, 137);
     RadioGroup1Items = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
-        auto* item = new QRadioButton(kCountItems[i], RadioGroup1);
+        auto* item =
+            new QRadioButton(i < 4 ? tr(kCountItems[i]) : SelectedHolesText(0), RadioGroup1);
         item->setGeometry(8, 20 + 23 * i, 140, 17);
         RadioGroup1Items->addButton(item, i);
     }
-    RadioGroup2 = new QGroupBox("Hole order", this);
+    RadioGroup2 = new QGroupBox(tr("Hole order"), this);
     RadioGroup2->setGeometry(8, 152, 377, 41);
     RadioGroup2Items = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(kOrderItems[i], RadioGroup2);
+        auto* item = new QRadioButton(tr(kOrderItems[i]), RadioGroup2);
         item->setGeometry(8 + 122 * i, 18, 118, 17);
         RadioGroup2Items->addButton(item, i);
     }
-    GroupBox1 = new QGroupBox("Selected holes", this);
+    GroupBox1 = new QGroupBox(tr("Selected holes"), this);
     GroupBox1->setGeometry(8, 200, 377, 113);
     for (int n = 1; n <= kHoleCount; ++n) {
         CheckBox[n] = new QCheckBox(QString::number(n), GroupBox1);
         CheckBox[n]->setGeometry(8 + 40 * ((n - 1) % 9), 16 + 24 * ((n - 1) / 9), 33, 17);
     }
-    Button1 = new QPushButton("&OK", this);
+    Button1 = new QPushButton(tr("&OK"), this);
     Button1->setGeometry(40, 328, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton("&Cancel", this);
+    Button2 = new QPushButton(tr("&Cancel"), this);
     Button2->setGeometry(160, 328, 75, 25);
-    Button3 = new QPushButton("&Default", this);
+    Button3 = new QPushButton(tr("&Default"), this);
     Button3->setGeometry(280, 328, 75, 25);
 
     for (int i = 1; i <= 6; ++i) Image[i] = new QLabel(this);
@@ -215,7 +224,7 @@ void TForm4::HoleCheckClick(int box) {
         highest = n;
     }
     RadioGroup1Items->button(static_cast<int>(HoleCountMode::Selected))
-        ->setText(QString("Selected holes (%1)").arg(count));
+        ->setText(SelectedHolesText(count));
     // Choosing the item runs RadioGroup1Click when it changes; when it was chosen already,
     // run it here.
     if (RadioGroup1Items->checkedId() == static_cast<int>(HoleCountMode::Selected))
@@ -247,8 +256,9 @@ void TForm4::Button1Click() {
     bool anyBox = false;
     for (int n = 1; n <= kHoleCount; ++n) anyBox = anyBox || CheckBox[n]->isChecked();
     if (choice == static_cast<int>(HoleCountMode::Selected) && !anyBox) {
-        prompt_.Ask("At least one hole must be selected!", "Warning", Prompt::Buttons::Ok,
-                    Prompt::Icon::Exclamation, Prompt::Answer::Ok);
+        prompt_.Ask(tr("At least one hole must be selected!").toStdString(),
+                    tr("Warning").toStdString(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation,
+                    Prompt::Answer::Ok);
         return;
     }
     Tournament& settings = game_.tournament;

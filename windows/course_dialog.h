@@ -16,6 +16,8 @@
 
 /// The caption above the preview, e.g. "Hole 1 - Basic  (par: 2)".
 QString PreviewCaption(int number, const Hole& hole);
+/// The caption of the count choice of hand-picked holes, with how many are checked.
+QString SelectedHolesText(int count);
 
 /// The course dialog: the number of holes, their order and a hand-picked selection, with a
 /// turning preview of a selected hole. Writes the course settings only on OK.

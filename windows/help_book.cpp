@@ -17,7 +17,17 @@ void LoadBook() {
     (void)loaded;
 }
 
-constexpr const char* kBookFolder = ":/help/";
+constexpr const char* kEnglishBook = ":/help/";
+
+QString& ChosenLanguage() {
+    static QString language;
+    return language;
+}
+
+QString BookFolder() {
+    const QString language = HelpLanguage();
+    return language.isEmpty() ? QString(kEnglishBook) : kEnglishBook + language + "/";
+}
 
 // Calls `visit` with every fragment of text of `html`, in order.
 template <typename Visit>
@@ -30,18 +40,29 @@ void ForEachFragment(const QString& html, Visit visit) {
 }
 }  // namespace
 
+void SetHelpLanguage(const QString& language) {
+    LoadBook();
+    const bool hasBook =
+        !language.isEmpty() && QFile::exists(kEnglishBook + language + "/" + kHelpContentsPage);
+    ChosenLanguage() = hasBook ? language : QString();
+}
+
+QString HelpLanguage() {
+    return ChosenLanguage();
+}
+
 QUrl HelpUrl(const QString& target) {
-    return QUrl("qrc" + QString(kBookFolder) + target);
+    return QUrl("qrc" + BookFolder() + target);
 }
 
 QStringList HelpPages() {
     LoadBook();
-    return QDir(kBookFolder).entryList({"*.html"}, QDir::Files, QDir::Name);
+    return QDir(BookFolder()).entryList({"*.html"}, QDir::Files, QDir::Name);
 }
 
 QString HelpFileText(const QString& name) {
     LoadBook();
-    QFile file(kBookFolder + name);
+    QFile file(BookFolder() + name);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll());
 }

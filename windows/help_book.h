@@ -6,7 +6,8 @@
 #include <vector>
 
 // The game's help book: HTML pages, the pictures they show and a keyword index, embedded
-// in the program under ":/help/".
+// in the program under ":/help/" in English and under ":/help/LANGUAGE/" in each language
+// it is translated into; translated books show the English book's pictures.
 
 /// The page the book opens with.
 inline constexpr const char* kHelpContentsPage = "contents.html";
@@ -22,6 +23,12 @@ struct HelpLink {
     QString target;
     QString text;
 };
+
+/// Chooses the book in `language` ("de", "pt_BR"), as the interface speaks it; the English
+/// book for "" and for a language without a book of its own.
+void SetHelpLanguage(const QString& language);
+/// The language of the book shown: "" for English.
+QString HelpLanguage();
 
 /// The address of `target` in the book: a page's file name, maybe with "#anchor".
 QUrl HelpUrl(const QString& target);

@@ -27,13 +27,13 @@ void AddItem(QListWidget& list, const QString& text, const QString& target) {
 }  // namespace
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
-    setWindowTitle("Quelvane Help");
+    setWindowTitle(tr("Quelvane Help"));
     // Closing the game's main window ends the program, even with the help still open.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(600, 440);
 
     BackButton = new QToolButton(this);
-    BackButton->setText("&Back");
+    BackButton->setText(tr("&Back"));
     BackButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     BackButton->setEnabled(false);
 
@@ -42,7 +42,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
         AddItem(*ContentsList, chapter.text, chapter.target);
 
     IndexFilter = new QLineEdit;
-    IndexFilter->setPlaceholderText("Type a word to find");
+    IndexFilter->setPlaceholderText(tr("Type a word to find"));
     IndexFilter->setClearButtonEnabled(true);
     IndexList = new QListWidget;
     for (const HelpKeyword& keyword : HelpKeywords())
@@ -54,8 +54,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     indexLayout->addWidget(IndexList);
 
     Tabs = new QTabWidget;
-    Tabs->addTab(ContentsList, "&Contents");
-    Tabs->addTab(index, "&Index");
+    Tabs->addTab(ContentsList, tr("&Contents"));
+    Tabs->addTab(index, tr("&Index"));
 
     Browser = new QTextBrowser;
     Browser->setOpenLinks(true);
@@ -67,7 +67,7 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window) {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({170, 430});
 
-    CloseButton = new QPushButton("Close", this);
+    CloseButton = new QPushButton(tr("Close"), this);
     // Enter on the focused button closes, as in a dialog.
     CloseButton->setAutoDefault(true);
     auto* bar = new QHBoxLayout;

@@ -19,7 +19,7 @@ constexpr int kTableTop = (244 - kTableHeight) / 2 + 5;
 constexpr int kEscape = 27;
 constexpr int kNameWidth = 120 - 23 - 1;  // from the name to the first hole's line
 
-const char* const kSeriesItems[] = {"36 holes", "18 holes", "12 holes", "6 holes"};
+constexpr int kSeriesItemHoles[] = {36, 18, 12, 6};
 
 // The chosen list: a series of N holes, or (N = 0) the list of one course hole.
 struct Choice {
@@ -28,11 +28,16 @@ struct Choice {
     int hole = 0;    ///< the course hole of a single-hole list
 };
 
-Choice ChoiceOf(const QString& text) {
-    for (int s = kSeries6; s <= kSeries36; ++s)
-        if (text == QString("%1 holes").arg(kSeriesHoles[s])) return {kSeriesHoles[s], s, 0};
+// The list shown for the drop-down's item `index`: the four series, then the 36 holes.
+Choice ChoiceOf(int index) {
+    constexpr int kSeriesCount = std::size(kSeriesItemHoles);
+    if (index < 0) return {};
+    if (index < kSeriesCount) {
+        for (int s = kSeries6; s <= kSeries36; ++s)
+            if (kSeriesHoles[s] == kSeriesItemHoles[index]) return {kSeriesHoles[s], s, 0};
+    }
     Choice choice;
-    if (text.startsWith('h')) choice.hole = text.mid(5, 2).toInt();
+    choice.hole = index - kSeriesCount + 1;
     return choice;
 }
 
@@ -89,7 +94,7 @@ void DrawHeader(QPainter& painter, int x0, int y0, int width, int holes) {
     painter.setFont(bold);
     const int y = y0 + 2;
     TextAt(painter, x0 + 6, y, "#");
-    TextAt(painter, x0 + 54, y, "Name");
+    TextAt(painter, x0 + 54, y, TForm6::tr("Name"));
     for (int k = 1; k <= holes; ++k) {
         if (holes != kHoleCount) {
             if (k >= 10) DigitAt(painter, x0 + 20 * k + 103, y, k / 10);
@@ -101,7 +106,7 @@ void DrawHeader(QPainter& painter, int x0, int y0, int width, int holes) {
             DigitAt(painter, x0 + 10 * k + 111, y, k);
         }
     }
-    TextAt(painter, x0 + width - 40, y, "Total");
+    TextAt(painter, x0 + width - 40, y, TForm6::tr("Total"));
     bold.setBold(false);
     painter.setFont(bold);
 }
@@ -136,24 +141,24 @@ void DrawHoleRow(QPainter& painter, int x0, int y, const FameRecord& record, int
 }  // namespace
 
 TForm6::TForm6(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnly), game_(game) {
-    setWindowTitle("Hole of Fame");
+    setWindowTitle(tr("Hole of Fame"));
     // The texts and digits have fixed places made for the game's narrow face.
     setFont(GameFont());
     setPalette(PaperPalette());
     setAutoFillBackground(true);
 
-    Label1 = new QLabel("Show the best results for:", this);
+    Label1 = new QLabel(tr("Show the best results for:"), this);
     Label1->move(8, 10);
     Label1->adjustSize();
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(false);
     ComboBox1->move(136, 8);
     ComboBox1->setFixedWidth(65);
-    for (const char* item : kSeriesItems) ComboBox1->addItem(item);
-    for (int j = 1; j <= kHoleCount; ++j) ComboBox1->addItem(QString("hole %1").arg(j));
+    for (int holes : kSeriesItemHoles) ComboBox1->addItem(tr("%1 holes").arg(holes));
+    for (int j = 1; j <= kHoleCount; ++j) ComboBox1->addItem(tr("hole %1").arg(j));
     CourseName = new QLabel(this);
     CourseName->move(208, 10);
-    Button1 = new QPushButton("&OK", this);
+    Button1 = new QPushButton(tr("&OK"), this);
     Button1->setDefault(true);
     Button1->setFixedSize(75, 25);
     Image1 = new QLabel(this);
@@ -200,7 +205,7 @@ void TForm6::paintEvent(QPaintEvent*) {
 void TForm6::FormPaint(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    const Choice choice = ChoiceOf(ComboBox1->currentText());
+    const Choice choice = ChoiceOf(ComboBox1->currentIndex());
     const FameList* list = nullptr;
     int par = 0;
     if (choice.series != 0) {

@@ -9,7 +9,10 @@
 namespace {
 constexpr int kMaxNameLength = 16;
 constexpr int kRowStep = 24;
-const char* const kStartOrders[] = {"Sequence", "Random", "Last first"};
+// Translated where the buttons are made.
+const char* const kStartOrders[] = {QT_TRANSLATE_NOOP("TForm3", "Sequence"),
+                                    QT_TRANSLATE_NOOP("TForm3", "Random"),
+                                    QT_TRANSLATE_NOOP("TForm3", "Last first")};
 
 /// What a one-line name can hold of pasted text: the first line without control characters,
 /// and no half character where the length limit cut a pair of UTF-16 units.
@@ -26,7 +29,7 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game),
       prompt_(prompt) {
-    setWindowTitle("Players");
+    setWindowTitle(tr("Players"));
     setFont(GameFont());
     setWindowIcon(MenuIcon(MenuPicture::Players));
     setFixedSize(249, 305);
@@ -37,7 +40,7 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
         Image[n] = new QLabel(this);
         Image[n]->setGeometry(8, y, 16, 16);
         Image[n]->setPixmap(PlayerFlagPicture(n));
-        Label[n] = new QLabel(QString("Player %1").arg(n), this);
+        Label[n] = new QLabel(tr("Player %1").arg(n), this);
         Label[n]->move(32, y + 4);
         Label[n]->adjustSize();
         Label[n]->setEnabled(false);
@@ -52,24 +55,24 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
         previous = Name[n];
     }
 
-    RadioGroup1 = new QGroupBox("Start order", this);
+    RadioGroup1 = new QGroupBox(tr("Start order"), this);
     RadioGroup1->setGeometry(8, 208, 233, 49);
     RadioGroup1Items = new QButtonGroup(this);
     // Three columns of equal width inside the group's frame.
     constexpr int kColumnWidth = (233 - 2 * 8) / 3;
     for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(kStartOrders[i], RadioGroup1);
+        auto* item = new QRadioButton(tr(kStartOrders[i]), RadioGroup1);
         item->setGeometry(8 + kColumnWidth * i, 22, kColumnWidth, 17);
         RadioGroup1Items->addButton(item, i);
     }
     RadioGroup1Items->button(static_cast<int>(PlayerOrder::Sequence))->setChecked(true);
 
-    Button1 = new QPushButton("&OK", this);
+    Button1 = new QPushButton(tr("&OK"), this);
     Button1->setGeometry(8, 272, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton("&Cancel", this);
+    Button2 = new QPushButton(tr("&Cancel"), this);
     Button2->setGeometry(88, 272, 75, 25);
-    Button3 = new QPushButton("Clea&r", this);
+    Button3 = new QPushButton(tr("Clea&r"), this);
     Button3->setGeometry(168, 272, 75, 25);
     // Enter always means OK: a dialog's buttons would otherwise take over as the default
     // while they have the focus, and Enter after Clear would wipe every name again.
@@ -100,8 +103,9 @@ void TForm3::Button1Click() {
     bool anyName = false;
     for (int p = 1; p <= kPlayerSlots; ++p) anyName = anyName || !Name[p]->text().isEmpty();
     if (!anyName) {
-        prompt_.Ask("At least one player must be inserted!", "Warning", Prompt::Buttons::Ok,
-                    Prompt::Icon::Exclamation, Prompt::Answer::Ok);
+        prompt_.Ask(tr("At least one player must be inserted!").toStdString(),
+                    tr("Warning").toStdString(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation,
+                    Prompt::Answer::Ok);
         return;
     }
     for (int p = 1; p <= kPlayerSlots; ++p) {

@@ -7,25 +7,24 @@
 
 TForm8::TForm8(UrlOpener& urls, Prompt& prompt, QWidget* parent)
     : QDialog(parent, kCloseBoxOnly), urls_(urls), prompt_(prompt) {
-    setWindowTitle("Connecting to Internet!");
+    setWindowTitle(tr("Connecting to Internet!"));
     setFont(GameFont());
     setFixedSize(425, 177);
 
     Image1 = new QLabel(this);
     Image1->setGeometry(8, 14, 16, 16);
     Image1->setPixmap(GlobePicture());
-    Label1 = new QLabel(QString("You will be connected to ") + kScoreListUrl, this);
+    Label1 = new QLabel(tr("You will be connected to %1").arg(kScoreListUrl), this);
     Label1->move(32, 16);
-    Label2 = new QLabel("Encrypted scorecode:", this);
+    Label2 = new QLabel(tr("Encrypted scorecode:"), this);
     Label2->move(8, 48);
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(8, 72, 409, 21);
     Edit1->setReadOnly(true);
     // A label shows its text as it stands: one ampersand.
-    Label3 = new QLabel(
-        "Copy & Paste the encrypted scorecode to register your score on the internet top 100 "
-        "list",
-        this);
+    Label3 = new QLabel(tr("Copy & Paste the encrypted scorecode to register your score on the "
+                           "internet top 100 list"),
+                        this);
     Label3->setTextFormat(Qt::PlainText);
     Label3->move(8, 104);
     // The texts keep their places; a line too long for the dialog in the font at hand
@@ -36,10 +35,10 @@ TForm8::TForm8(UrlOpener& urls, Prompt& prompt, QWidget* parent)
         label->resize(width, label->heightForWidth(width));
     }
 
-    Button1 = new QPushButton("&OK", this);
+    Button1 = new QPushButton(tr("&OK"), this);
     Button1->setGeometry(80, 136, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton("&Cancel", this);
+    Button2 = new QPushButton(tr("&Cancel"), this);
     Button2->setGeometry(272, 136, 75, 25);
     setTabOrder(Edit1, Button1);
     setTabOrder(Button1, Button2);
@@ -60,9 +59,12 @@ void TForm8::Button1Click() {
         return;
     }
     // The dialog stays open with the code, so that the player can still copy it.
-    prompt_.Ask(std::string("No web browser could be started. Please open ") + kScoreListUrl +
-                    " yourself and paste the scorecode there.",
-                "Warning", Prompt::Buttons::Ok, Prompt::Icon::Exclamation, Prompt::Answer::Ok);
+    prompt_.Ask(tr("No web browser could be started. Please open %1 yourself and paste the "
+                   "scorecode there.")
+                    .arg(kScoreListUrl)
+                    .toStdString(),
+                tr("Warning").toStdString(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation,
+                Prompt::Answer::Ok);
 }
 
 void TForm8::Button2Click() {

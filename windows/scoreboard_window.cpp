@@ -49,14 +49,14 @@ bool HeaderSeparatedAfter(int hole) {
 }  // namespace
 
 TForm5::TForm5(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnly), game_(game) {
-    setWindowTitle("Scoreboard");
+    setWindowTitle(tr("Scoreboard"));
     setFont(GameFont());
     setPalette(PaperPalette());
     setAutoFillBackground(true);
 
     Image1 = new QLabel(this);
     Image1->setPixmap(HillsPicture());
-    Button1 = new QPushButton("&OK", this);
+    Button1 = new QPushButton(tr("&OK"), this);
     connect(Button1, &QPushButton::clicked, this, &TForm5::Button1Click);
     FormCreate();
 }
@@ -109,13 +109,13 @@ void TForm5::FormPaint(QPainter& painter) const {
     painter.setFont(TableFont(true));
     const int headerTop = y0 + 2;
     Text(painter, x0 + 1, headerTop, "#");
-    Text(painter, x0 + 44, headerTop, "Name");
+    Text(painter, x0 + 44, headerTop, tr("Name"));
     for (int k = 1; k <= 8; ++k) Text(painter, x0 + 10 * k + 102, headerTop, QString::number(k));
     for (int k = 10; k <= kHoleCount; k += 2) {
         Text(painter, x0 + 10 * k + 93, headerTop, QString::number(k / 10));
         Text(painter, x0 + 10 * k + 101, headerTop, QString::number(k % 10));
     }
-    Text(painter, x0 + w - 40, headerTop, "Total");
+    Text(painter, x0 + w - 40, headerTop, tr("Total"));
     painter.setFont(TableFont(false));
 
     const bool holeInPlay =

@@ -1,5 +1,5 @@
 // Every text that the windows place in a fixed box fits that box in the game's font, for
-// the longest value the box can hold. To check a translation, add its texts as rows.
+// the longest value the box can hold, in English and in every language the game speaks.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,14 +8,19 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTranslator>
 #include <algorithm>
 
+#include "app/interface_language.h"
 #include "app/status_bar.h"
+#include "app/status_panel_text.h"
 #include "course/catalogue.h"
+#include "play/status_text.h"
 #include "render/game_font.h"
 #include "tests/app/test_platform.h"
 #include "web_addresses.h"
 #include "windows/about_box.h"
+#include "windows/course_dialog.h"
 #include "windows/hole_of_fame_window.h"
 #include "windows/players_dialog.h"
 #include "windows/score_code_dialog.h"
@@ -165,6 +170,115 @@ TEST_F(TextFit, EveryDescribedTextFitsItsBox) {
         EXPECT_LE(Advance(row), row.box)
             << row.where << ": \"" << row.text.toStdString() << "\" in " << row.box << " pixels";
 }
+
+// The same boxes with the texts as the windows show them in each language: taken from the
+// windows themselves where a control holds them, translated like the windows' drawing where
+// a window paints them. English runs too, with the course dialog that has no rows above.
+class TranslatedTextFit : public TextFit, public ::testing::WithParamInterface<QString> {
+protected:
+    TranslatedTextFit() {
+        if (!GetParam().isEmpty()) {
+            EXPECT_TRUE(LoadGameTranslation(translator_, GetParam()));
+            QCoreApplication::installTranslator(&translator_);
+        }
+    }
+    ~TranslatedTextFit() override { QCoreApplication::removeTranslator(&translator_); }
+
+    /// A control's caption as it shows: without the mark of its access key.
+    static QString Shown(const QAbstractButton* button) {
+        return QString(button->text()).replace("&&", "\x01").remove('&').replace('\x01', '&');
+    }
+    static QString Painted(const char* context, const char* english) {
+        return QCoreApplication::translate(context, english);
+    }
+
+private:
+    QTranslator translator_;
+};
+
+TEST_P(TranslatedTextFit, EveryDescribedTextFitsItsBox) {
+    const int panelText = -5;
+    const QString longestHole = Longest(holeNames);
+    int longestPar = 0;
+    for (int k = 1; k <= kHoleCount; ++k) longestPar = std::max(longestPar, course[k].par);
+    TForm3 players(game, platform.prompt);
+    const int column = players.RadioGroup1Items->button(0)->width();
+    TForm4 holes(game, platform.prompt);
+    TForm6 fame(game);
+    TForm8 code(platform.urls, platform.prompt);
+    TForm2 about(platform.prompt, platform.urls);
+    QStyleOptionComboBox combo;
+    combo.initFrom(fame.ComboBox1);
+    combo.rect = QRect(0, 0, 65, fame.ComboBox1->height());
+    const int comboRoom = QApplication::style()
+                              ->subControlRect(QStyle::CC_ComboBox, &combo,
+                                               QStyle::SC_ComboBoxEditField, fame.ComboBox1)
+                              .width();
+    QStringList fameItems;
+    for (int i = 0; i < fame.ComboBox1->count(); ++i) fameItems << fame.ComboBox1->itemText(i);
+    // A group box's title starts after the frame's corner and must end before the far one.
+    const auto titleRoom = [](const QGroupBox* group) { return group->width() - 16; };
+
+    std::vector<Row> rows = {
+        {"panel 3, hole", StatusPanelText(kHolePanel, "Hole 36 - " + longestHole.toStdString()),
+         120 + panelText, Face::Narrowed},
+        {"panel 4, hits", StatusPanelText(4, "hits: 99"), 40 + panelText},
+        {"panel 5, par over", StatusPanelText(5, "par: +99"), 40 + panelText},
+        {"panel 5, par under", StatusPanelText(5, "par: -99"), 40 + panelText},
+        {"panel 6, HITS", StatusPanelText(6, "HITS: 999"), 60 + panelText},
+        {"panel 7, PAR over", StatusPanelText(7, "PAR: +999"), 60 + panelText},
+        {"panel 7, PAR under", StatusPanelText(7, "PAR: -99"), 60 + panelText},
+        {"players, row label", players.Label[8]->text(), 80 - 32},
+        {"players, start order", players.RadioGroup1->title(), titleRoom(players.RadioGroup1)},
+        {"players, OK", Shown(players.Button1), ButtonRoom(75)},
+        {"players, Cancel", Shown(players.Button2), ButtonRoom(75)},
+        {"players, Clear", Shown(players.Button3), ButtonRoom(75)},
+        {"course, number of holes", holes.RadioGroup1->title(), titleRoom(holes.RadioGroup1)},
+        {"course, hole order", holes.RadioGroup2->title(), titleRoom(holes.RadioGroup2)},
+        {"course, selected holes", holes.GroupBox1->title(), titleRoom(holes.GroupBox1)},
+        {"course, selected count", SelectedHolesText(36), RadioRoom(140)},
+        {"course, preview caption",
+         QString(PreviewCaption(36, course[36]))
+             .replace(QString::fromStdString(course[36].name), longestHole)
+             .replace(QString::number(course[36].par), QString::number(longestPar)),
+         393 - 210},
+        {"course, OK", Shown(holes.Button1), ButtonRoom(75)},
+        {"course, Cancel", Shown(holes.Button2), ButtonRoom(75)},
+        {"course, Default", Shown(holes.Button3), ButtonRoom(75)},
+        {"scoreboard, Name", Painted("TForm5", "Name"), 110 - 44 - 1, Face::Bold},
+        {"scoreboard, Total", Painted("TForm5", "Total"), 40 - 1, Face::Bold},
+        {"fame, label", fame.Label1->text(), 136 - 8},
+        // The chosen item is drawn one pixel inside each side of the field.
+        {"fame, list choice", Longest(fameItems), comboRoom - 2},
+        {"fame, Name", Painted("TForm6", "Name"), 120 - 54 - 1, Face::Bold},
+        {"fame, Total", Painted("TForm6", "Total"), 40 - 1, Face::Bold},
+        {"fame, OK", Shown(fame.Button1), ButtonRoom(75)},
+        {"score code, address", code.Label1->text(), 425 - 8 - 32},
+        {"score code, label", code.Label2->text(), 425 - 8 - 8},
+        {"score code, hint", code.Label3->text(), 425 - 8 - 8},
+        {"score code, OK", Shown(code.Button1), ButtonRoom(75)},
+        {"score code, Cancel", Shown(code.Button2), ButtonRoom(75)},
+        {"about, OK", Shown(about.Button1), ButtonRoom(75)},
+    };
+    for (const char* prompt : {kSelectPlayersPrompt, kHitPrompt, kBallInPlayPrompt})
+        rows.push_back({"panel 8, prompt", StatusPanelText(kPromptPanel, prompt), 150 + panelText});
+    for (QAbstractButton* item : players.RadioGroup1Items->buttons())
+        rows.push_back({"players, start order item", Shown(item), RadioRoom(column)});
+    for (QAbstractButton* item : holes.RadioGroup1Items->buttons())
+        rows.push_back({"course, number of holes item", Shown(item), RadioRoom(item->width())});
+    for (QAbstractButton* item : holes.RadioGroup2Items->buttons())
+        rows.push_back({"course, hole order item", Shown(item), RadioRoom(item->width())});
+    for (const Row& row : rows)
+        EXPECT_LE(Advance(row), row.box)
+            << row.where << ": \"" << row.text.toStdString() << "\" in " << row.box << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedTextFit,
+                         ::testing::ValuesIn(QStringList{""} + kInterfaceLanguages),
+                         [](const ::testing::TestParamInfo<QString>& language) {
+                             return language.param.isEmpty() ? std::string("en")
+                                                             : language.param.toStdString();
+                         });
 
 TEST_F(TextFit, TheWindowsWriteInTheGameFont) {
     TForm3 players(game, platform.prompt);

@@ -1,5 +1,6 @@
 #include "tools/generators/hole_pictures_page.h"
 
+#include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 
@@ -104,28 +105,35 @@ QImage HolePicture(const Course& course, int number, Solid& solid, Scene& scene)
         .scaled(kPictureWidth, kPictureHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-std::string HolesPageHtml(const Course& course) {
+std::string HolesPageHtml(const Course& course, const HolesPageTranslation& translate,
+                          const std::string& pictureFolder) {
+    const auto text = [&](const char* english) {
+        return translate ? translate(english) : std::string(english);
+    };
+    const std::string title = text(QT_TRANSLATE_NOOP("HolesPage", "The 36 holes"));
     std::string html =
-        "<html><head><title>The 36 holes</title></head><body>\n"
-        "<h1>The 36 holes</h1>\n"
-        "<p>Every hole of the course with its par, as the game first shows it with the ball on "
-        "the tee. In a tournament the view is turned before each turn, so the hole may face "
-        "another way. See <a href=\"course_dialog.html\">the course dialog</a> for choosing "
-        "which holes to play.</p>\n"
-        "<table cellspacing=\"6\">\n";
+        "<html><head><title>" + title + "</title></head><body>\n<h1>" + title + "</h1>\n<p>" +
+        text(QT_TRANSLATE_NOOP(
+            "HolesPage",
+            "Every hole of the course with its par, as the game first shows it with the ball on "
+            "the tee. In a tournament the view is turned before each turn, so the hole may face "
+            "another way. See <a href=\"course_dialog.html\">the course dialog</a> for choosing "
+            "which holes to play.")) +
+        "</p>\n<table cellspacing=\"6\">\n";
+    std::string par = text(QT_TRANSLATE_NOOP("HolesPage", "Par %1"));
+    const std::size_t figure = par.find("%1");
     constexpr int kColumns = 2;
     for (int number = 1; number <= kHoleCount; ++number) {
         const Hole& hole = course[number];
         if ((number - 1) % kColumns == 0) html += "<tr>\n";
         html += "<td valign=\"top\"><a name=\"hole" + std::to_string(number) +
-                "\"></a><img src=\"" + HolePictureName(number) + "\" width=\"" +
+                "\"></a><img src=\"" + pictureFolder + HolePictureName(number) + "\" width=\"" +
                 std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(kPictureHeight) +
-                "\"><br><b>" + std::to_string(number) + ". " + EscapedHtml(hole.name) +
-                "</b><br>Par " + std::to_string(hole.par) + "</td>\n";
+                "\"><br><b>" + std::to_string(number) + ". " + EscapedHtml(hole.name) + "</b><br>" +
+                std::string(par).replace(figure, 2, std::to_string(hole.par)) + "</td>\n";
         if (number % kColumns == 0 || number == kHoleCount) html += "</tr>\n";
     }
-    html +=
-        "</table>\n<p><a href=\"contents.html\">Contents</a></p>\n"
-        "</body></html>\n";
+    html += "</table>\n<p><a href=\"contents.html\">" +
+            text(QT_TRANSLATE_NOOP("HolesPage", "Contents")) + "</a></p>\n</body></html>\n";
     return html;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <string>
 
 #include "course/hole.h"
@@ -22,5 +23,12 @@ QImage WholeHolePicture(const Course& course, int number, Solid& solid, Scene& s
 /// The whole hole scaled down to the book's picture of 180 x 115.
 QImage HolePicture(const Course& course, int number, Solid& solid, Scene& scene);
 
-/// The page "holes.html" listing every hole with its picture, name and par.
-std::string HolesPageHtml(const Course& course);
+/// Gives one of the page's English texts in the book's language.
+using HolesPageTranslation = std::function<std::string(const char* english)>;
+
+/// The page "holes.html" listing every hole with its picture, name and par, its texts in
+/// the language of `translate` (English without one; hole names stay as they are), its
+/// pictures found in `pictureFolder` ("" beside the page, "../" for a translated book that
+/// shares the English book's pictures).
+std::string HolesPageHtml(const Course& course, const HolesPageTranslation& translate = {},
+                          const std::string& pictureFolder = "");
