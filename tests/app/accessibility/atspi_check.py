@@ -260,7 +260,8 @@ def main():
         time.sleep(0.5)
         env.update({"QT_QPA_PLATFORM": "xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "QT_ACCESSIBILITY": "1", "XDG_CONFIG_HOME": home.name,
-                    "XDG_RUNTIME_DIR": home.name, "SDL_AUDIODRIVER": "dummy"})
+                    "XDG_DATA_HOME": home.name, "XDG_RUNTIME_DIR": home.name,
+                    "SDL_AUDIODRIVER": "dummy"})
         processes.append(subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL,
                                           stderr=subprocess.DEVNULL))
         os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
