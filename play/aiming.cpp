@@ -61,7 +61,12 @@ void PlayLoop::StrikeAlongAim() {
     game_.ball.vx = velocity.vx;
     game_.ball.vy = velocity.vy;
 
-    RecordStroke(game_.tournament, game_.course);
+    Tournament& tournament = game_.tournament;
+    const BallState& ball = game_.ball;
+    if (tournament.currentPlayer >= 1 && IsHoleNumber(tournament.currentHole))
+        tournament.strokes.push_back({tournament.currentHole, tournament.currentPlayer, ball.face,
+                                      ball.x, ball.y, ball.z, ball.vx, ball.vy});
+    RecordStroke(tournament, game_.course);
     WriteScorePanels();
     host_.RepaintScoreboard();
     game_.aim.dragging = false;

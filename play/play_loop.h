@@ -122,8 +122,9 @@ private:
     void WriteTournamentFile();
     /// Tells the user, once per run, that the tournament cannot be kept.
     void TellNotKept();
-    /// Enters the results not yet in their lists and saves the Hole of Fame.
-    void EnterUnlisted(const std::vector<FameResult>& results);
+    /// Enters the results not yet in their lists, saves the Hole of Fame and keeps the
+    /// replays of those that made a list, from the strokes recorded in `tournament`.
+    void EnterUnlisted(const std::vector<FameResult>& results, const Tournament& tournament);
 
     Game& game_;
     PlayHost& host_;

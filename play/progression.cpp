@@ -86,8 +86,10 @@ void PlayLoop::FinishPlayerHole() {
     tournament.players[player].holeDone[hole] = 1;
     // Entered at the end of the step, after the file has recorded the hole as finished, so
     // that a continued tournament never plays the stroke that finished it again.
-    for (FameResult& result : FinishedHoleResults(tournament.players[player], hole))
+    for (FameResult& result : FinishedHoleResults(tournament.players[player], hole)) {
+        result.player = player;
         unentered_.push_back(std::move(result));
+    }
     holeFinished_ = true;
     keepDue_ = true;
 }

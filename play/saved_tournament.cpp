@@ -13,6 +13,8 @@ constexpr std::size_t kHeaderSize = 10;
 constexpr std::size_t kCheckSize = 4;
 constexpr int kNameBytes = 64;  // 16 characters of up to four bytes each
 constexpr int kMostResults = 1 + kSeriesCount;
+// Every player plays every hole, each to the stroke limit.
+constexpr int kMostStrokes = kPlayerSlots * kHoleCount * kStrokeLimit;
 constexpr float kMostCoordinate = 10000.0f;
 constexpr float kMostVelocity = 1000.0f;
 constexpr float kMostAngle = 1.0e7f;
@@ -206,6 +208,25 @@ FameResult ReadResult(Reader& in) {
     return result;
 }
 
+void WriteStroke(Writer& out, const RecordedStroke& stroke) {
+    out.U8(stroke.hole);
+    out.U8(stroke.player);
+    out.U8(stroke.face);
+    for (float value : {stroke.x, stroke.y, stroke.z, stroke.vx, stroke.vy}) out.F32(value);
+}
+
+RecordedStroke ReadStroke(Reader& in) {
+    RecordedStroke stroke;
+    stroke.hole = in.U8Within(1, kHoleCount, "a stroke's hole");
+    stroke.player = in.U8Within(1, kPlayerSlots, "a stroke's player");
+    stroke.face = in.U8Within(1, kMaxFaces, "a stroke's face");
+    for (float* value : {&stroke.x, &stroke.y, &stroke.z})
+        *value = in.F32Within(kMostCoordinate, "a stroke's position");
+    for (float* value : {&stroke.vx, &stroke.vy})
+        *value = in.F32Within(kMostVelocity, "a stroke's velocity");
+    return stroke;
+}
+
 void WriteBody(Writer& out, const SavedTournament& saved) {
     const Tournament& t = saved.tournament;
     out.U8(static_cast<int>(saved.playState));
@@ -233,6 +254,10 @@ void WriteBody(Writer& out, const SavedTournament& saved) {
     out.U8(saved.stroke.uhPlayed ? 1 : 0);
     out.U8(static_cast<int>(saved.unenteredResults.size()));
     for (const FameResult& result : saved.unenteredResults) WriteResult(out, result);
+    // Since format 2: who reached each result, and every stroke played so far.
+    for (const FameResult& result : saved.unenteredResults) out.U8(result.player);
+    out.U16(static_cast<int>(t.strokes.size()));
+    for (const RecordedStroke& stroke : t.strokes) WriteStroke(out, stroke);
 }
 
 // What the fields read must agree on before play may index its tables with them.
@@ -255,7 +280,7 @@ void CheckProgress(Reader& in, const SavedTournament& saved, const Course& cours
     if (t.turnOrder[kPlayerSlots + 1] != 0) in.Fail("the turn order has lost its end");
 }
 
-SavedTournament ReadBody(Reader& in, const Course& course) {
+SavedTournament ReadBody(Reader& in, const Course& course, int format) {
     SavedTournament saved;
     Tournament& t = saved.tournament;
     const int state = in.U8();
@@ -296,6 +321,13 @@ SavedTournament ReadBody(Reader& in, const Course& course) {
     const int results = in.U8Within(0, kMostResults, "the number of results");
     for (int r = 0; r < results && !in.Failed(); ++r)
         saved.unenteredResults.push_back(ReadResult(in));
+    if (format >= 2) {
+        for (FameResult& result : saved.unenteredResults)
+            result.player = in.U8Within(0, kPlayerSlots, "a result's player");
+        const int strokes = in.U16();
+        if (strokes > kMostStrokes) in.Fail("it holds more strokes than a tournament can");
+        for (int s = 0; s < strokes && !in.Failed(); ++s) t.strokes.push_back(ReadStroke(in));
+    }
     if (!in.Failed()) CheckProgress(in, saved, course);
     return saved;
 }
@@ -320,7 +352,8 @@ TournamentVerdict DecodeTournament(std::string_view bytes, const Course& course)
     const int format = header.U16();
     const std::uint32_t length = header.U32();
     if (header.Failed()) return {std::nullopt, header.Reason()};
-    if (format != kTournamentFormat)
+    // Format 1 had no strokes: its tournament goes on, its earlier holes without replays.
+    if (format != 1 && format != kTournamentFormat)
         return {std::nullopt, "it was saved in format " + std::to_string(format) +
                                   ", which this version of the game does not read"};
     if (bytes.size() - kHeaderSize < static_cast<std::size_t>(length) + kCheckSize)
@@ -332,7 +365,7 @@ TournamentVerdict DecodeTournament(std::string_view bytes, const Course& course)
         return {std::nullopt, "its check value does not match its contents"};
 
     Reader body(bytes.substr(kHeaderSize, length));
-    SavedTournament saved = ReadBody(body, course);
+    SavedTournament saved = ReadBody(body, course, format);
     if (!body.Failed() && !body.AtEnd()) body.Fail("the tournament goes on past its end");
     if (body.Failed()) return {std::nullopt, body.Reason()};
     return {std::move(saved), ""};

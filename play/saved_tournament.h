@@ -30,8 +30,9 @@ struct SavedTournament {
     std::vector<FameResult> unenteredResults;
 };
 
-/// The file's format number; a file of another number is refused.
-inline constexpr int kTournamentFormat = 1;
+/// The file's format number. Files of format 1, which kept no strokes, are read too; a file
+/// of any other number is refused.
+inline constexpr int kTournamentFormat = 2;
 
 /// The bytes of the tournament file.
 std::string EncodeTournament(const SavedTournament& saved);

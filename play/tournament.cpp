@@ -97,6 +97,7 @@ void StartTournament(Tournament& tournament) {
         player.totalOverPar = 0;
     }
     tournament.holePlayed.fill(0);
+    tournament.strokes.clear();
     tournament.currentHole = 0;
     tournament.currentPlayer = 0;
 }

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "course/colour.h"
 #include "course/hole.h"
 #include "course/limits.h"
 #include "play/ball_state.h"
+#include "play/recorded_stroke.h"
 
 /// The seventh stroke that misses ends a player's hole...
 inline constexpr int kStrokeLimit = 7;
@@ -53,6 +55,7 @@ struct Tournament {
     std::array<int, kPlayerSlots + 2> turnOrder{};  ///< positions 1..8, -1 empty; 9 always 0
     int turnIndex = 0;
     std::array<BallState, kPlayerSlots + 1> playerBall{};  ///< each player's waiting ball
+    std::vector<RecordedStroke> strokes;                   ///< every stroke played so far, in order
 };
 
 class Random;

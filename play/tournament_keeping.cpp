@@ -4,6 +4,7 @@
 
 #include "course/solid.h"
 #include "play/play_loop.h"
+#include "play/replay_keeping.h"
 #include "records/enter_result.h"
 #include "records/save_records.h"
 
@@ -18,7 +19,7 @@ void PlayLoop::KeepTournamentIfDue() {
     if (finished) {
         // The finished hole is on the disk before it reaches the Hole of Fame.
         if (!file_.Settle()) TellNotKept();
-        EnterUnlisted(std::exchange(unentered_, {}));
+        EnterUnlisted(std::exchange(unentered_, {}), game_.tournament);
         if (!over) WriteTournamentFile();
     }
     if (over) file_.Remove();
@@ -50,11 +51,13 @@ void PlayLoop::TellNotKept() {
                         Prompt::Answer::Ok);
 }
 
-void PlayLoop::EnterUnlisted(const std::vector<FameResult>& results) {
+void PlayLoop::EnterUnlisted(const std::vector<FameResult>& results, const Tournament& tournament) {
     std::vector<FameResult> unlisted;
     for (const FameResult& result : results)
         if (!IsListed(game_.fame, result)) unlisted.push_back(result);
-    EnterAndSaveResults(game_.fame, std::move(unlisted), records_);
+    EnterAndSaveResults(game_.fame, unlisted, records_);
+    if (records_.replays)
+        KeepReplays(game_.fame, tournament, unlisted, game_.course, *records_.replays);
 }
 
 PlayLoop::Interrupted PlayLoop::FindInterruptedTournament() {
@@ -68,7 +71,8 @@ PlayLoop::Interrupted PlayLoop::FindInterruptedTournament() {
         return {Interrupted::Kind::Refused, verdict.reason};
     }
     SavedTournament& saved = *verdict.saved;
-    if (!saved.unenteredResults.empty()) EnterUnlisted(std::exchange(saved.unenteredResults, {}));
+    if (!saved.unenteredResults.empty())
+        EnterUnlisted(std::exchange(saved.unenteredResults, {}), saved.tournament);
     if (saved.playState == PlayState::TournamentOver) {
         file_.Remove();
         return {};

@@ -61,6 +61,7 @@ struct FameResult {
     std::string name;
     FameStrokes strokes = NoStrokes();  ///< as in FameRecord
     std::int32_t total = NoResult;      ///< series results only
+    int player = 0;  ///< the tournament slot that reached it, whose strokes replay it; 0 if none
 };
 
 /// The 40 lists with their check values, as the game holds them in memory. A new one is

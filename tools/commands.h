@@ -22,3 +22,4 @@ int SolveCommand(Game& game, const std::vector<std::string>& options, std::ostre
 int RecordsCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
 int TournamentCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
 int ScoreCodeCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);
+int ReplayCommand(Game& game, const std::vector<std::string>& options, std::ostream& out);

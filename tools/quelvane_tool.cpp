@@ -35,6 +35,7 @@ const CommandEntry kCommands[] = {
     {"records", "records show [--store FILE] | enter --store FILE --name NAME --holes H:S,H:S,...",
      RecordsCommand},
     {"tournament", "tournament show [--file FILE]", TournamentCommand},
+    {"replay", "replay make --holes H1,H2,... --name NAME --out FILE | verify FILE", ReplayCommand},
 };
 
 void PrintUsage(std::ostream& out) {
