@@ -37,8 +37,10 @@ int Make(Game& game, const std::vector<std::string>& options, std::ostream& out)
     const std::vector<int> holes = HoleList(args.Text("holes"));
     Replay replay;
     replay.name = args.Text("name");
-    if (replay.name.empty() || replay.name.size() > 64)
-        throw UsageError("--name needs a player's name");
+    if (replay.name.empty()) throw UsageError("--name needs a player's name");
+    // The file's own reader judges the name, so that no replay is made that cannot be read.
+    if (const ReplayRead named = DecodeReplay(EncodeReplay(replay)); !named.replay)
+        throw UsageError("--name: " + named.reason);
     const std::string file = args.Text("out");
 
     for (int number : holes) {

@@ -10,22 +10,11 @@
 
 #include "course/catalogue.h"
 #include "play/saved_tournament.h"
+#include "tests/play/crc32.h"
+#include "tests/play/fuzz_settings.h"
 #include "tests/play/tournament_saves.h"
 
 namespace {
-std::uint32_t Setting(const char* name, std::uint32_t fallback) {
-    const char* text = std::getenv(name);
-    return text ? static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10)) : fallback;
-}
-
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
 
 void PutU32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
@@ -87,8 +76,8 @@ TEST(SavedTournamentFuzz, MutatedSavesAreRefusedOrContinueSafely) {
     std::vector<std::string> saves = TournamentSaves(course, 4, HoleCountMode::Six);
     const std::vector<std::string> full = TournamentSaves(course, 8, HoleCountMode::Twelve);
     saves.insert(saves.end(), full.begin(), full.end());
-    const std::uint32_t seed = Setting("QUELVANE_FUZZ_SEED", 20261213);
-    const std::uint32_t count = Setting("QUELVANE_FUZZ_COUNT", 10000);
+    const std::uint32_t seed = FuzzSetting("QUELVANE_FUZZ_SEED", 20261213);
+    const std::uint32_t count = FuzzSetting("QUELVANE_FUZZ_COUNT", 10000);
     int accepted = 0, continued = 0;
     for (std::uint32_t n = 0; n < count; ++n) {
         const Mutation mutation(seed + n, saves);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "course/catalogue.h"
+#include "tests/play/crc32.h"
 #include "tests/play/tournament_saves.h"
 
 namespace {
@@ -70,7 +71,7 @@ TEST_F(SavedTournamentTest, TheFieldsThatDecideTheRestOfTheTournamentComeBack) {
 TEST_F(SavedTournamentTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
     const std::string good = (*saves_)[saves_->size() / 2];
     std::string otherFormat = good;
-    otherFormat[4] = 2;
+    otherFormat[4] = 3;
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x10;
     const struct {
@@ -80,12 +81,36 @@ TEST_F(SavedTournamentTest, DamagedOrForeignFilesAreRefusedWithTheirReason) {
         {"", "the file is not a saved tournament"},
         {"[General]\nrcs1=5\n", "the file is not a saved tournament"},
         {good.substr(0, 7), "the file is cut short"},
-        {otherFormat, "it was saved in format 2, which this version of the game does not read"},
+        {otherFormat, "it was saved in format 3, which this version of the game does not read"},
         {good.substr(0, good.size() - 1), "the file is cut short"},
         {good + "x", "the file goes on past its end"},
         {flipped, "its check value does not match its contents"},
     };
     for (const auto& c : cases) EXPECT_EQ(Reason(c.bytes), c.reason) << c.bytes.size();
+}
+
+TEST_F(SavedTournamentTest, StrokesComeBackAndFilesFromBeforeStrokesWereKeptStillContinue) {
+    const SavedTournament last = *DecodeTournament(saves_->back(), *course_).saved;
+    ASSERT_FALSE(last.tournament.strokes.empty());
+    EXPECT_EQ(DecodeTournament(EncodeTournament(last), *course_).saved->tournament.strokes,
+              last.tournament.strokes);
+
+    // Format 1 ended after the unentered results: no players of theirs, no strokes.
+    SavedTournament middle = Middle();
+    middle.tournament.strokes.clear();
+    middle.unenteredResults.clear();
+    const std::string now = EncodeTournament(middle);
+    const std::size_t header = 10, trailer = 4, strokeCount = 2;
+    std::string body = now.substr(header, now.size() - header - trailer - strokeCount);
+    std::string old = now.substr(0, 4) + std::string("\x01\x00", 2);
+    for (int shift = 0; shift < 32; shift += 8) old += static_cast<char>(body.size() >> shift);
+    old += body;
+    const std::uint32_t crc = Crc32(old);
+    for (int shift = 0; shift < 32; shift += 8) old += static_cast<char>(crc >> shift);
+
+    const TournamentVerdict verdict = DecodeTournament(old, *course_);
+    ASSERT_TRUE(verdict.saved) << verdict.reason;
+    EXPECT_EQ(EncodeTournament(*verdict.saved), now);
 }
 
 // Values that pass the check value but would lead play out of its tables.

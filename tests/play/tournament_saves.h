@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,27 +10,12 @@
 #include "tests/play/fake_play_host.h"
 #include "tests/recording_prompt.h"
 
-/// Every tournament file written while `players` players (slots 1..players) play the first
-/// `holes` holes in random order with a fixed cycle of drags, from the first turn to the
-/// last, and the file the game keeps when it exits in the middle of the third hole.
-inline std::vector<std::string> TournamentSaves(const Course& course, int players,
-                                                HoleCountMode holes) {
-    Game game{course};
-    FakePlayHost host;
-    StandardRandom random;
-    MemoryStore store;
-    RecordingPrompt prompt;
-    RecordsKeeper records{store, prompt};
-    std::vector<std::string> saves;
-    struct Collecting : MemoryTournamentFile {
-        explicit Collecting(std::vector<std::string>& into) : saves(into) {}
-        bool Write(const std::string& written) override {
-            saves.push_back(written);
-            return MemoryTournamentFile::Write(written);
-        }
-        std::vector<std::string>& saves;
-    } file{saves};
-    PlayLoop loop{game, host, random, records, file};
+/// Plays a whole tournament through `loop`: `players` players (slots 1..players) play
+/// `holes` holes in random order with a fixed cycle of drags. `holeStarted` hears the number
+/// of each hole begun after the first (2, 3, ...).
+inline void PlayTournament(
+    Game& game, PlayLoop& loop, Random& random, int players, HoleCountMode holes,
+    const std::function<void(int)>& holeStarted = [](int) {}) {
     InitCourse(game);
     std::int64_t ticks = 1000000;
     loop.StartClock(ticks);
@@ -56,7 +42,32 @@ inline std::vector<std::string> TournamentSaves(const Course& course, int player
         }
         const int hole = game.tournament.currentHole;
         loop.AppIdle(ticks += 20);
-        if (game.tournament.currentHole != hole && ++holesStarted == 3) loop.KeepTournamentOnExit();
+        if (game.tournament.currentHole != hole) holeStarted(++holesStarted);
     }
+}
+
+/// Every tournament file written while PlayTournament plays, from the first turn to the
+/// last, and the file the game keeps when it exits in the middle of the third hole.
+inline std::vector<std::string> TournamentSaves(const Course& course, int players,
+                                                HoleCountMode holes) {
+    Game game{course};
+    FakePlayHost host;
+    StandardRandom random;
+    MemoryStore store;
+    RecordingPrompt prompt;
+    RecordsKeeper records{store, prompt};
+    std::vector<std::string> saves;
+    struct Collecting : MemoryTournamentFile {
+        explicit Collecting(std::vector<std::string>& into) : saves(into) {}
+        bool Write(const std::string& written) override {
+            saves.push_back(written);
+            return MemoryTournamentFile::Write(written);
+        }
+        std::vector<std::string>& saves;
+    } file{saves};
+    PlayLoop loop{game, host, random, records, file};
+    PlayTournament(game, loop, random, players, holes, [&loop](int holesStarted) {
+        if (holesStarted == 3) loop.KeepTournamentOnExit();
+    });
     return saves;
 }
