@@ -59,13 +59,14 @@ std::optional<QHash<QByteArray, QByteArray>> ParseMultipartFields(const QByteArr
     }
     const QByteArray delimiter = "\r\n--" + boundary;
     // The first delimiter has no line end before it, unless a preamble comes first.
-    qsizetype at =
-        body.startsWith(delimiter.sliced(2)) ? delimiter.size() - 2 : body.indexOf(delimiter);
-    if (at < 0) {
-        return std::nullopt;
-    }
-    if (at != delimiter.size() - 2) {
-        at += delimiter.size();
+    const QByteArrayView first = QByteArrayView(delimiter).sliced(2);
+    qsizetype at = first.size();
+    if (!body.startsWith(first)) {
+        const qsizetype found = body.indexOf(delimiter);
+        if (found < 0) {
+            return std::nullopt;
+        }
+        at = found + delimiter.size();
     }
     QHash<QByteArray, QByteArray> fields;
     while (true) {

@@ -114,16 +114,16 @@ class ReplayRegistrationTest(DatabaseTest):
              "hole 5 took"),
             ("another player's round", "Ivo", code, replay, "register it under that name"),
             ("a velocity changed", "Vera", code, tampered(set_stroke(1, 0, 4, 0.5)),
-             "does not play out as it claims"),
+             "does not play out as it claims: hole 1 does not end in the cup"),
             ("a stroke from where no ball lay", "Vera", code, tampered(set_stroke(2, 0, 1, 101.5)),
-             "does not play out as it claims"),
+             "stroke 1 of hole 2 does not start where the ball lay"),
             ("a hole left out", "Vera", code, tampered(lambda r: r["holes"].pop()),
              "does not cover holes 1 to 36"),
             ("a hole played twice", "Vera", code,
              tampered(lambda r: r["holes"].__setitem__(1, r["holes"][0])), "played twice"),
             ("eight strokes on a hole", "Vera", code,
              tampered(lambda r: r["holes"][0]["strokes"].extend([r["holes"][0]["strokes"][0]] * 7)),
-             "replay"),
+             "strokes is too long"),
             ("another physics", "Vera", code, tampered(lambda r: r.update(physics=99)),
              "physics version 99"),
             ("no holes key", "Vera", code, {"format": 1, "physics": 1, "name": "Vera"},
@@ -169,7 +169,8 @@ class ReplayLimitsAndPageTest(DatabaseTest):
         self.assertEqual((status, entry["verified"]), (201, True))
 
         def head(path, length, content_type="application/json"):
-            return (f"POST {path} HTTP/1.1\r\nHost: a\r\nContent-Type: {content_type}\r\n"
+            return (f"POST {path} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n"
+                    f"Content-Type: {content_type}\r\n"
                     f"Content-Length: {length}\r\n\r\n").encode()
 
         plain = json.dumps({"name": "Ann", "code": encode([3] * 36)})
