@@ -133,8 +133,15 @@ std::pair<std::string, std::string> VerifiedRegistration() {
 }
 
 /// What the clients do: a registration between page views, only registrations, only pages,
-/// only registrations with a replay.
-enum Mix { kMixed = 0, kRegistrationsOnly = 1, kPagesOnly = 2, kVerifiedOnly = 3 };
+/// only registrations with a replay, a registration with a replay between page views (the
+/// pages' latency shows whether proofs hold up the other connections).
+enum Mix {
+    kMixed = 0,
+    kRegistrationsOnly = 1,
+    kPagesOnly = 2,
+    kVerifiedOnly = 3,
+    kVerifiedMixed = 4
+};
 constexpr int kViewsPerRegistration = 5;
 
 /// Each client registers codes and reads the page, by turns as `mix` says. Every other page
@@ -147,11 +154,13 @@ ClientResult RunClient(int port, int client, Clock::time_point end, Mix mix, int
     std::uniform_int_distribution<int> anyRow(1, std::max(filledRows, 1));
     Connection connection(port);
     for (int step = 0; Clock::now() < end; ++step) {
-        const bool registration = mix == kRegistrationsOnly || mix == kVerifiedOnly ||
-                                  (mix == kMixed && step % (kViewsPerRegistration + 1) == 0);
+        const bool proven = mix == kVerifiedOnly || mix == kVerifiedMixed;
+        const bool registration =
+            mix == kRegistrationsOnly || mix == kVerifiedOnly ||
+            ((mix == kMixed || mix == kVerifiedMixed) && step % (kViewsPerRegistration + 1) == 0);
         std::string code;
         std::string request;
-        if (mix == kVerifiedOnly) {
+        if (proven && registration) {
             std::tie(request, code) = verified;
         } else if (registration) {
             SeriesStrokes strokes;
@@ -168,7 +177,7 @@ ClientResult RunClient(int port, int client, Clock::time_point end, Mix mix, int
         const int status = connection.Exchange(request);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (registration ? result.registrationMs : result.pageMs).push_back(ms);
-        if (mix == kVerifiedOnly && (status == 201 || status == 200)) {
+        if (proven && registration && (status == 201 || status == 200)) {
             ++result.verified;
             if (status == 201) {
                 result.accepted.push_back(code);
@@ -304,7 +313,7 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
     }
     QSqlDatabase::removeDatabase("load-check");
     std::pair<std::string, std::string> verified;
-    if (mix == kVerifiedOnly) {
+    if (mix == kVerifiedOnly || mix == kVerifiedMixed) {
         verified = VerifiedRegistration();
         if (verified.second.empty()) {
             state.SkipWithError("the stroke search did not finish every hole");
@@ -367,7 +376,8 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
 }  // namespace
 
 // Arguments: clients, seconds, rows already in the table, mix (0 a registration between five
-// page views, 1 registrations only, 2 page views only, 3 registrations with a replay only).
+// page views, 1 registrations only, 2 page views only, 3 registrations with a replay only, 4 a
+// registration with a replay between five page views).
 BENCHMARK(BM_ScoreListUnderLoad)
     ->ArgNames({"clients", "s", "rows", "mix"})
     ->Args({8, 3, 0, 0})
@@ -377,5 +387,7 @@ BENCHMARK(BM_ScoreListUnderLoad)
     ->Args({16, 3, 1'000'000, 2})
     ->Args({16, 3, 1'000'000, 0})
     ->Args({16, 3, 1'000, 3})
+    ->Args({16, 3, 1'000, 0})
+    ->Args({16, 3, 1'000, 4})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
