@@ -3,7 +3,10 @@
 // (postgresql://USER@HOST:PORT/NAME), a PostgreSQL database that the benchmark empties first.
 // The table is filled with a number of earlier scores before the clients start. Reports
 // registrations and page views per second, the median and 99th percentile latency of each, and
-// how many accepted registrations are missing from the database afterwards.
+// how many accepted registrations are missing from the database afterwards. In the verified mix
+// every registration brings the replay of a 36-hole round (found by the game's stroke search),
+// which the server plays again before it stores the score: the first is stored, the rest find
+// its code there and are answered 200 after the same proof.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -23,12 +26,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "bench/searched_replay.h"
+#include "course/catalogue.h"
+#include "play/replay_check.h"
+#include "play/replay_file.h"
 #include "records/score_code.h"
 
 namespace {
@@ -91,36 +101,68 @@ struct ClientResult {
     std::vector<double> registrationMs;
     std::vector<double> pageMs;
     std::vector<std::string> accepted;
+    int verified = 0;  // registrations proven by their replay, stored or found there
     int pageViews = 0;
     int failures = 0;
 };
 
-std::string RegistrationRequest(const std::string& code, int client) {
-    const std::string body =
-        R"({"name": "Load )" + std::to_string(client) + R"(", "code": ")" + code + "\"}";
+std::string PostScores(const std::string& body) {
     return "POST /api/scores HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
            "Content-Length: " +
            std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
-/// What the clients do: a registration between page views, only registrations, only pages.
-enum Mix { kMixed = 0, kRegistrationsOnly = 1, kPagesOnly = 2 };
+std::string RegistrationRequest(const std::string& code, int client) {
+    return PostScores(R"({"name": "Load )" + std::to_string(client) + R"(", "code": ")" + code +
+                      "\"}");
+}
+
+/// A verified registration and its code: a 36-hole replay with the code of its counts. Empty
+/// when the stroke search did not finish every hole.
+std::pair<std::string, std::string> VerifiedRegistration() {
+    const Course course = BuildCourse();
+    const Replay replay = SearchedReplay(course, "Load");
+    const std::optional<SeriesStrokes> counts = ThirtySixHoleCounts(VerifyReplay(replay, course));
+    if (!counts) {
+        return {};
+    }
+    const std::string code = EncodeScoreCode(*counts);
+    return {PostScores(R"({"name": "Load", "code": ")" + code + R"(", "replay": )" +
+                       EncodeReplay(replay) + "}"),
+            code};
+}
+
+/// What the clients do: a registration between page views, only registrations, only pages,
+/// only registrations with a replay, a registration with a replay between page views (the
+/// pages' latency shows whether proofs hold up the other connections).
+enum Mix {
+    kMixed = 0,
+    kRegistrationsOnly = 1,
+    kPagesOnly = 2,
+    kVerifiedOnly = 3,
+    kVerifiedMixed = 4
+};
 constexpr int kViewsPerRegistration = 5;
 
 /// Each client registers codes and reads the page, by turns as `mix` says. Every other page
 /// view is the page shown after a registration (`/?registered=ID`, its place looked up).
-ClientResult RunClient(int port, int client, Clock::time_point end, Mix mix, int filledRows) {
+ClientResult RunClient(int port, int client, Clock::time_point end, Mix mix, int filledRows,
+                       const std::pair<std::string, std::string>& verified) {
     ClientResult result;
     std::mt19937 random(static_cast<unsigned>(client) * 7919u + 1u);
     std::uniform_int_distribution<int> count(1, 9);
     std::uniform_int_distribution<int> anyRow(1, std::max(filledRows, 1));
     Connection connection(port);
     for (int step = 0; Clock::now() < end; ++step) {
+        const bool proven = mix == kVerifiedOnly || mix == kVerifiedMixed;
         const bool registration =
-            mix == kRegistrationsOnly || (mix == kMixed && step % (kViewsPerRegistration + 1) == 0);
+            mix == kRegistrationsOnly || mix == kVerifiedOnly ||
+            ((mix == kMixed || mix == kVerifiedMixed) && step % (kViewsPerRegistration + 1) == 0);
         std::string code;
         std::string request;
-        if (registration) {
+        if (proven && registration) {
+            std::tie(request, code) = verified;
+        } else if (registration) {
             SeriesStrokes strokes;
             std::generate(strokes.begin(), strokes.end(), [&] { return count(random); });
             code = EncodeScoreCode(strokes);
@@ -135,7 +177,12 @@ ClientResult RunClient(int port, int client, Clock::time_point end, Mix mix, int
         const int status = connection.Exchange(request);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         (registration ? result.registrationMs : result.pageMs).push_back(ms);
-        if (registration && status == 201) {
+        if (proven && registration && (status == 201 || status == 200)) {
+            ++result.verified;
+            if (status == 201) {
+                result.accepted.push_back(code);
+            }
+        } else if (registration && status == 201) {
             result.accepted.push_back(code);
         } else if (!registration && status == 200) {
             ++result.pageViews;
@@ -265,13 +312,22 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
         state.counters["fill_s"] = std::chrono::duration<double>(Clock::now() - fillStart).count();
     }
     QSqlDatabase::removeDatabase("load-check");
+    std::pair<std::string, std::string> verified;
+    if (mix == kVerifiedOnly || mix == kVerifiedMixed) {
+        verified = VerifiedRegistration();
+        if (verified.second.empty()) {
+            state.SkipWithError("the stroke search did not finish every hole");
+            return;
+        }
+    }
     for (auto _ : state) {
         const auto end = Clock::now() + duration;
         std::vector<ClientResult> results(static_cast<size_t>(clients));
         std::vector<std::thread> threads;
         for (int c = 0; c < clients; ++c) {
             threads.emplace_back([&, c] {
-                results[static_cast<size_t>(c)] = RunClient(port, c, end, mix, filledRows);
+                results[static_cast<size_t>(c)] =
+                    RunClient(port, c, end, mix, filledRows, verified);
             });
         }
         for (std::thread& thread : threads) {
@@ -286,7 +342,9 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
         std::vector<std::string> accepted;
         int pageViews = 0;
         int failures = 0;
+        int verifiedCount = 0;
         for (ClientResult& result : results) {
+            verifiedCount += result.verified;
             registrationMs.insert(registrationMs.end(), result.registrationMs.begin(),
                                   result.registrationMs.end());
             pageMs.insert(pageMs.end(), result.pageMs.begin(), result.pageMs.end());
@@ -297,6 +355,7 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(duration).count();
         const double requests = static_cast<double>(registrationMs.size() + pageMs.size());
         state.counters["registrations_per_s"] = static_cast<double>(accepted.size()) / seconds;
+        state.counters["verified_registrations_per_s"] = verifiedCount / seconds;
         state.counters["page_views_per_s"] = pageViews / seconds;
         state.counters["registration_p50_ms"] = Percentile(registrationMs, 0.50);
         state.counters["registration_p99_ms"] = Percentile(registrationMs, 0.99);
@@ -317,7 +376,8 @@ void BM_ScoreListUnderLoad(benchmark::State& state) {
 }  // namespace
 
 // Arguments: clients, seconds, rows already in the table, mix (0 a registration between five
-// page views, 1 registrations only, 2 page views only).
+// page views, 1 registrations only, 2 page views only, 3 registrations with a replay only, 4 a
+// registration with a replay between five page views).
 BENCHMARK(BM_ScoreListUnderLoad)
     ->ArgNames({"clients", "s", "rows", "mix"})
     ->Args({8, 3, 0, 0})
@@ -326,5 +386,8 @@ BENCHMARK(BM_ScoreListUnderLoad)
     ->Args({16, 3, 1'000'000, 1})
     ->Args({16, 3, 1'000'000, 2})
     ->Args({16, 3, 1'000'000, 0})
+    ->Args({16, 3, 1'000, 3})
+    ->Args({16, 3, 1'000, 0})
+    ->Args({16, 3, 1'000, 4})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

@@ -55,7 +55,7 @@ HttpConnection::~HttpConnection() {
 
 void HttpConnection::OnReadable() {
     char chunk[16 * 1024];
-    const qsizetype room = limits_.maxHeadBytes + limits_.maxBodyBytes + 1 - buffer_.size();
+    const qsizetype room = limits_.maxHeadBytes + limits_.MostBodyBytes() + 1 - buffer_.size();
     const ssize_t got =
         ::recv(socket_, chunk, ended_ ? sizeof chunk : std::min<qsizetype>(room, sizeof chunk), 0);
     if (got < 0) {
@@ -209,7 +209,7 @@ void HttpConnection::UpdateReading() {
     if (closed_ || peerDone_) {
         return;
     }
-    const qsizetype capacity = limits_.maxHeadBytes + limits_.maxBodyBytes + 1;
+    const qsizetype capacity = limits_.maxHeadBytes + limits_.MostBodyBytes() + 1;
     readable_.setEnabled(ended_ ||
                          (buffer_.size() < capacity && output_.size() <= limits_.maxUnsentBytes));
 }

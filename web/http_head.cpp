@@ -53,6 +53,28 @@ HttpHead Fault(HttpHead head, int status, const QByteArray& reason) {
 
 }  // namespace
 
+int RequestLimits::BodyLimit(QByteArrayView method, QByteArrayView target) const {
+    if (method != "POST") {
+        return maxBodyBytes;
+    }
+    const qsizetype query = target.indexOf('?');
+    const QByteArrayView path = query < 0 ? target : target.first(query);
+    for (const BodyAllowance& allowance : largerBodies) {
+        if (path == allowance.path) {
+            return allowance.maxBodyBytes;
+        }
+    }
+    return maxBodyBytes;
+}
+
+int RequestLimits::MostBodyBytes() const {
+    int most = maxBodyBytes;
+    for (const BodyAllowance& allowance : largerBodies) {
+        most = std::max(most, allowance.maxBodyBytes);
+    }
+    return most;
+}
+
 HttpHead ReadHttpHead(QByteArrayView bytes, const RequestLimits& limits) {
     HttpHead head;
     const qsizetype end = bytes.indexOf(kHeadEnd);
@@ -103,10 +125,11 @@ HttpHead ReadHttpHead(QByteArrayView bytes, const RequestLimits& limits) {
                 (contentLength >= 0 && length != contentLength)) {
                 return Fault(head, 400, "The Content-Length header is not one whole number.");
             }
-            if (length > limits.maxBodyBytes) {
-                return Fault(head, 413,
-                             "The request body is larger than " +
-                                 QByteArray::number(limits.maxBodyBytes) + " bytes.");
+            const int limit = limits.BodyLimit(head.method, head.target);
+            if (length > limit) {
+                return Fault(
+                    head, 413,
+                    "The request body is larger than " + QByteArray::number(limit) + " bytes.");
             }
             contentLength = length;
         } else if (name == "host") {

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     ScoreService service(*store, options.rateLimitPerMinute);
     HttpListener listener(
-        RequestLimits{},
+        ScoreService::Limits(),
         [&service](const HttpRequest& request, const AnswerCallback& reply) {
             service.Handle(request, reply);
         },

@@ -4,10 +4,15 @@
 #include <QString>
 #include <optional>
 
+#include "play/replay_file.h"
 #include "web/score_entry.h"
 
 /// The longest player name, as in the game's players dialog.
 inline constexpr int kMaxNameLength = 16;
+
+/// The largest body of a registration: the largest replay file and room for the name, the
+/// code, and the keys or form-part headers around them.
+inline constexpr int kMostRegistrationBytes = static_cast<int>(kMostReplayBytes) + 2 * 1024;
 
 /// A registration checked: the score to store, or the reason it was refused.
 struct CheckedRegistration {

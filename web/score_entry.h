@@ -9,6 +9,7 @@ struct NewScore {
     QString name;
     QString code;
     DecodedScore score;
+    bool verified = false;  // a replay of the round, played again here, gave these counts
 };
 
 /// One stored registration.
@@ -18,6 +19,7 @@ struct StoredScore {
     int total = 0;
     SeriesStrokes strokes{};
     QString registered;  // UTC, "yyyy-MM-ddTHH:mm:ssZ"
+    bool verified = false;
 };
 
 /// A stored registration with its place on the list.

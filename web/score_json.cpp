@@ -10,8 +10,12 @@ QJsonObject ScoreToJson(const RankedScore& ranked) {
         strokes.append(count);
     }
     return QJsonObject{
-        {"rank", ranked.place},        {"name", ranked.entry.name},
-        {"total", ranked.entry.total}, {"overPar", ranked.entry.total - SeriesPar()},
-        {"strokes", strokes},          {"registered", ranked.entry.registered},
+        {"rank", ranked.place},
+        {"name", ranked.entry.name},
+        {"total", ranked.entry.total},
+        {"overPar", ranked.entry.total - SeriesPar()},
+        {"strokes", strokes},
+        {"registered", ranked.entry.registered},
+        {"verified", ranked.entry.verified},
     };
 }

@@ -4,13 +4,19 @@
 
 namespace {
 
+/// A badge whose word a screen reader reads too; its title says what it proves.
+const QString kVerifiedMark =
+    " <span class=\"verified\" title=\"Its replay was played again here and gave these "
+    "counts.\">&#10003; verified</span>";
+
 void AppendRow(QString& html, const RankedScore& ranked, qint64 highlightedId) {
     const StoredScore& entry = ranked.entry;
     // Built by concatenation: a name holding "%1" must never meet QString::arg.
     html += "<tr id=\"score-" + QString::number(entry.id) + "\"" +
             (entry.id == highlightedId ? " class=\"new\"" : "") + "><td class=\"place\">" +
             QString::number(ranked.place) + "</td><td class=\"name\">" + EscapeHtml(entry.name) +
-            "</td><td class=\"total\">" + QString::number(entry.total) + "</td><td class=\"par\">" +
+            (entry.verified ? kVerifiedMark : QString()) + "</td><td class=\"total\">" +
+            QString::number(entry.total) + "</td><td class=\"par\">" +
             AgainstParText(entry.total - SeriesPar()) + "</td><td class=\"holes\">";
     // Holes 1-9, 10-18, 19-27 and 28-36 in four groups of nine counts.
     for (int group = 0; group < 4; ++group) {
@@ -76,8 +82,11 @@ QByteArray RenderScorePage(const QByteArray& rows, const PageMessage& message) {
         "</head>\n<body>\n<main>\n<h1>Quelvane top 100</h1>\n"
         "<p class=\"intro\">The best 36-hole results of every copy of the game. To add yours, "
         "choose <b>Score &rsaquo; WWWhole.of.fame</b> in the game, copy the score code and "
-        "paste it here.</p>\n"
-        "<form method=\"post\" action=\"/\" accept-charset=\"UTF-8\">\n";
+        "paste it here. Add the result's replay file to have its round played again "
+        "here: a proven result is marked <span class=\"verified\">&#10003; "
+        "verified</span>.</p>\n"
+        "<form method=\"post\" action=\"/\" accept-charset=\"UTF-8\" "
+        "enctype=\"multipart/form-data\">\n";
     if (!message.error.isEmpty()) {
         html += "<p class=\"message error\" role=\"alert\">" + EscapeHtml(message.error) + "</p>\n";
     }
@@ -92,7 +101,9 @@ QByteArray RenderScorePage(const QByteArray& rows, const PageMessage& message) {
         "\"></label>\n<label>Score code <input name=\"code\" inputmode=\"numeric\" "
         "autocomplete=\"off\" spellcheck=\"false\" value=\"" +
         EscapeHtml(message.typedCode) +
-        "\"></label>\n<button type=\"submit\">Register</button>\n</form>\n";
+        "\"></label>\n<label class=\"replay\">Replay (optional) <input name=\"replay\" "
+        "type=\"file\" accept=\".json,application/json\"></label>\n"
+        "<button type=\"submit\">Register</button>\n</form>\n";
     html +=
         "<table>\n<thead><tr><th class=\"place\">#</th><th class=\"name\">Name</th>"
         "<th class=\"total\">Total</th><th class=\"par\">Par " +

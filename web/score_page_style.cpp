@@ -12,7 +12,8 @@ form { display: flex; flex-wrap: wrap; gap: 0.75rem; align-items: flex-end; back
   border: 1px solid var(--line); border-radius: 8px; padding: 0.75rem; margin-bottom: 1rem; }
 label { display: flex; flex-direction: column; font-weight: 600; font-size: 0.9rem; gap: 0.2rem; }
 label:first-of-type { flex: 1 1 10rem; }
-label:last-of-type { flex: 3 1 20rem; }
+label:nth-of-type(2) { flex: 3 1 20rem; }
+label.replay { flex: 2 1 14rem; }
 input { font: inherit; font-weight: 400; padding: 0.45rem; border: 1px solid #9aa89a;
   border-radius: 4px; width: 100%; }
 input[name=code] { font-family: "DejaVu Sans Mono", ui-monospace, monospace; }
@@ -31,6 +32,8 @@ td.holes { font-family: "DejaVu Sans Mono", ui-monospace, monospace; font-size: 
 td.holes span + span { margin-left: 0.5em; }
 td.date { white-space: nowrap; color: #556055; font-size: 0.9rem; }
 tr.new td { background: #fff6c9; }
+.verified { display: inline-block; margin-left: 0.3em; padding: 0 0.35em; border-radius: 3px;
+  background: #dcefd9; color: #1f4d1f; font-size: 0.8rem; font-weight: 600; white-space: nowrap; }
 td.empty { text-align: center; padding: 1.5rem; color: #556055; }
 @media (max-width: 44rem) {
   main { padding: 0.5rem; }

@@ -22,6 +22,7 @@ constexpr int SeeOther = 303;
 constexpr int BadRequest = 400;
 constexpr int NotFound = 404;
 constexpr int MethodNotAllowed = 405;
+constexpr int PayloadTooLarge = 413;
 constexpr int UnsupportedMediaType = 415;
 constexpr int TooManyRequests = 429;
 constexpr int ServiceUnavailable = 503;
@@ -63,6 +64,21 @@ HttpAnswer Html(const QByteArray& html, int status) {
     return WithCommonHeaders(std::move(answer));
 }
 
+/// What a verified score could not be stored for: too many replays already wait for their
+/// proof.
+const QString kTooManyProofs =
+    "Too many replays are being checked right now. Please try again in a moment.";
+
+/// A body that only a replay may make larger than every other request's.
+bool TooLargeWithoutReplay(const HttpRequest& request) {
+    return request.body.size() > RequestLimits().maxBodyBytes;
+}
+
+QString TooLargeText() {
+    return "A registration without a replay is at most " +
+           QString::number(RequestLimits().maxBodyBytes) + " bytes.";
+}
+
 HttpAnswer PlainError(const QString& error, int status) {
     return WithCommonHeaders(Answer(status, "text/plain; charset=utf-8", error.toUtf8() + "\n"));
 }
@@ -89,6 +105,12 @@ bool IsRead(const HttpRequest& request) {
 
 ScoreService::ScoreService(ScoreStore& store, int rateLimitPerMinute)
     : store_(store), limiter_(rateLimitPerMinute), registrations_(store) {}
+
+RequestLimits ScoreService::Limits() {
+    RequestLimits limits;
+    limits.largerBodies = {{"/", kMostRegistrationBytes}, {"/api/scores", kMostRegistrationBytes}};
+    return limits;
+}
 
 void ScoreService::Handle(const HttpRequest& request, const AnswerCallback& reply) {
     if (std::optional<HttpAnswer> answer = Route(request, reply)) {
@@ -158,6 +180,10 @@ const std::vector<RankedScore>* ScoreService::Best() {
 void ScoreService::ForgetListIfEntered(const StoreOutcome& outcome) {
     // A new row comes after every row of its total, so it enters only with a lower total than
     // the last row of a full list; below the list no place in it changes.
+    // A code registered before may just have been proven by its replay.
+    if (outcome.kind == StoreOutcome::Kind::AlreadyThere && outcome.entry.entry.verified) {
+        best_.reset();
+    }
     if (outcome.kind == StoreOutcome::Kind::Added &&
         (!best_ || static_cast<int>(best_->size()) < kListLength ||
          outcome.entry.entry.total < best_->back().entry.total)) {
@@ -222,11 +248,19 @@ HttpAnswer ScoreService::PageWithError(const QString& error, const QString& type
 
 std::optional<HttpAnswer> ScoreService::RegisterFromPage(const HttpRequest& request,
                                                          const AnswerCallback& reply) {
-    if (!HasContentType(request, "application/x-www-form-urlencoded")) {
+    // The page's form sends multipart, so that it can carry a replay file; a form of its own
+    // may still send the two texts url-encoded.
+    std::optional<QHash<QByteArray, QByteArray>> parsed;
+    if (HasContentType(request, "multipart/form-data")) {
+        parsed = ParseMultipartFields(request.body, request.Value("content-type"));
+    } else if (HasContentType(request, "application/x-www-form-urlencoded")) {
+        parsed = ParseFormFields(request.body);
+    }
+    if (!parsed) {
         return PageWithError("The form was sent in a way this page does not read.", {}, {},
                              Status::UnsupportedMediaType);
     }
-    const QHash<QByteArray, QByteArray> fields = ParseFormFields(request.body);
+    const QHash<QByteArray, QByteArray>& fields = *parsed;
     const QByteArray name = fields.value("name");
     const QByteArray code = fields.value("code");
     const CheckedRegistration checked = CheckRegistration(name, code);
@@ -235,9 +269,46 @@ std::optional<HttpAnswer> ScoreService::RegisterFromPage(const HttpRequest& requ
                              Status::BadRequest);
     }
     const NewScore score = *checked.score;
-    registrations_.Add(score, [this, reply, score](const StoreOutcome& outcome) {
-        reply(PageRegistered(outcome, score));
-    });
+    // A file input left empty sends an empty part.
+    const QByteArray replay = fields.value("replay");
+    if (replay.isEmpty() && TooLargeWithoutReplay(request)) {
+        return PageWithError(TooLargeText(), {}, {}, Status::PayloadTooLarge);
+    }
+    return Register(
+        score, replay.isEmpty() ? std::nullopt : std::optional(replay), reply,
+        [this, score](const StoreOutcome& outcome) { return PageRegistered(outcome, score); },
+        [this, score](const QString& error, int status) {
+            return PageWithError(error, score.name, score.code, status);
+        });
+}
+
+std::optional<HttpAnswer> ScoreService::Register(NewScore score,
+                                                 const std::optional<QByteArray>& replay,
+                                                 const AnswerCallback& reply,
+                                                 const Registered& registered,
+                                                 const Refused& refused) {
+    if (!replay) {
+        registrations_.Add(score, [reply, registered](const StoreOutcome& outcome) {
+            reply(registered(outcome));
+        });
+        return std::nullopt;
+    }
+    score.verified = true;
+    const bool started = verifier_.Verify(
+        *replay, score, [this, score, reply, registered, refused](const QString& error) {
+            if (!error.isEmpty()) {
+                reply(refused(error, Status::BadRequest));
+                return;
+            }
+            registrations_.Add(score, [reply, registered](const StoreOutcome& outcome) {
+                reply(registered(outcome));
+            });
+        });
+    if (!started) {
+        HttpAnswer answer = refused(kTooManyProofs, Status::ServiceUnavailable);
+        answer.SetHeader("Retry-After", "1");
+        return answer;
+    }
     return std::nullopt;
 }
 
@@ -298,15 +369,27 @@ std::optional<HttpAnswer> ScoreService::ApiRegister(const HttpRequest& request,
     if (!name.isValidUtf16()) {
         return JsonError("The name is not valid text.", Status::BadRequest);
     }
+    std::optional<QByteArray> replay;
+    if (object.contains("replay")) {
+        if (!object.value("replay").isObject()) {
+            return JsonError("\"replay\" must be the replay file's JSON object.",
+                             Status::BadRequest);
+        }
+        // Written out again as the file text the game's reader takes; numbers keep their
+        // shortest exact form, so every float reads back bit for bit.
+        replay = QJsonDocument(object.value("replay").toObject()).toJson(QJsonDocument::Compact);
+    } else if (TooLargeWithoutReplay(request)) {
+        return JsonError(TooLargeText(), Status::PayloadTooLarge);
+    }
     const CheckedRegistration checked =
         CheckRegistration(name.toUtf8(), object.value("code").toString().toUtf8());
     if (!checked.score) {
         return JsonError(checked.error, Status::BadRequest);
     }
-    registrations_.Add(*checked.score, [this, reply](const StoreOutcome& outcome) {
-        reply(ApiRegistered(outcome));
-    });
-    return std::nullopt;
+    return Register(
+        *checked.score, replay, reply,
+        [this](const StoreOutcome& outcome) { return ApiRegistered(outcome); },
+        [](const QString& error, int status) { return JsonError(error, status); });
 }
 
 HttpAnswer ScoreService::ApiRegistered(const StoreOutcome& outcome) {

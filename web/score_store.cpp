@@ -61,7 +61,7 @@ QString StrokesText(const SeriesStrokes& strokes) {
 
 /// The columns of a ranked row: the entry and its dense place, read from the totals table.
 const QString kRankedColumns =
-    "id, name, total, strokes, registered, "
+    "id, name, total, strokes, registered, verified, "
     "(SELECT COUNT(*) FROM score_totals t WHERE t.total < scores.total) + 1";
 
 RankedScore ReadRow(const QSqlQuery& query) {
@@ -74,7 +74,8 @@ RankedScore ReadRow(const QSqlQuery& query) {
         row.entry.strokes[k] = strokes[k].digitValue();
     }
     row.entry.registered = query.value(4).toString();
-    row.place = query.value(5).toInt();
+    row.entry.verified = query.value(5).toBool();
+    row.place = query.value(6).toInt();
     return row;
 }
 
@@ -150,6 +151,7 @@ bool ScoreStore::Connect(QString* error) {
 void ScoreStore::Disconnect() {
     insert_.reset();
     byCode_.reset();
+    markVerified_.reset();
     byId_.reset();
     best_.reset();
     database_.close();
@@ -168,7 +170,8 @@ bool ScoreStore::SetUpTables(QString* error) {
                    << "BEGIN IMMEDIATE"
                    << "CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                       "code TEXT NOT NULL UNIQUE, name TEXT NOT NULL, total INTEGER NOT NULL, "
-                      "strokes TEXT NOT NULL, registered TEXT NOT NULL)";
+                      "strokes TEXT NOT NULL, registered TEXT NOT NULL, "
+                      "verified BOOLEAN NOT NULL DEFAULT FALSE)";
         countTriggers =
             "SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' "
             "AND name IN ('scores_count_insert', 'scores_count_delete')";
@@ -186,7 +189,8 @@ bool ScoreStore::SetUpTables(QString* error) {
                    << "SELECT pg_advisory_xact_lock(8036)"
                    << "CREATE TABLE IF NOT EXISTS scores (id BIGSERIAL PRIMARY KEY, "
                       "code TEXT NOT NULL UNIQUE, name TEXT NOT NULL, total INTEGER NOT NULL, "
-                      "strokes TEXT NOT NULL, registered TEXT NOT NULL)";
+                      "strokes TEXT NOT NULL, registered TEXT NOT NULL, "
+                      "verified BOOLEAN NOT NULL DEFAULT FALSE)";
         countTriggers = "SELECT COUNT(*) FROM pg_trigger WHERE tgname = 'scores_count_totals'";
         makeTriggers << "CREATE OR REPLACE FUNCTION scores_count_totals() RETURNS trigger "
                         "LANGUAGE plpgsql AS $$ BEGIN "
@@ -208,6 +212,9 @@ bool ScoreStore::SetUpTables(QString* error) {
             *error = "cannot prepare the database: " + failure;
             return false;
         }
+    }
+    if (!AddVerifiedColumn(error)) {
+        return false;
     }
     QSqlQuery count(database_);
     if (!count.exec(countTriggers) || !count.next()) {
@@ -234,6 +241,32 @@ bool ScoreStore::SetUpTables(QString* error) {
     return true;
 }
 
+bool ScoreStore::AddVerifiedColumn(QString* error) {
+    // A database from before verified scores keeps its rows, all of them unverified.
+    QString statement =
+        "ALTER TABLE scores ADD COLUMN IF NOT EXISTS verified BOOLEAN NOT NULL DEFAULT FALSE";
+    if (IsSqlite()) {
+        QSqlQuery columns(database_);
+        if (!columns.exec("SELECT COUNT(*) FROM pragma_table_info('scores') "
+                          "WHERE name = 'verified'") ||
+            !columns.next()) {
+            *error = "cannot prepare the database: " + columns.lastError().text();
+            return false;
+        }
+        const bool there = columns.value(0).toInt() == 1;
+        columns.finish();
+        if (there) {
+            return true;
+        }
+        statement = "ALTER TABLE scores ADD COLUMN verified BOOLEAN NOT NULL DEFAULT FALSE";
+    }
+    if (QString failure; !Run(statement, &failure)) {
+        *error = "cannot prepare the database: " + failure;
+        return false;
+    }
+    return true;
+}
+
 bool ScoreStore::Run(const QString& statement, QString* error) {
     QSqlQuery query(database_);
     if (query.exec(statement)) {
@@ -246,13 +279,16 @@ bool ScoreStore::Run(const QString& statement, QString* error) {
 bool ScoreStore::Prepare(QString* error) {
     const std::pair<std::optional<QSqlQuery>*, QString> statements[] = {
         {&insert_,
-         "INSERT INTO scores (code, name, total, strokes, registered) VALUES (?, ?, ?, ?, ?) "
+         "INSERT INTO scores (code, name, total, strokes, registered, verified) "
+         "VALUES (?, ?, ?, ?, ?, ?) "
          "ON CONFLICT (code) DO NOTHING RETURNING " +
              kRankedColumns},
         {&byCode_, "SELECT " + kRankedColumns + " FROM scores WHERE code = ?"},
+        {&markVerified_,
+         "UPDATE scores SET verified = TRUE WHERE code = ? AND name = ? AND NOT verified"},
         {&byId_, "SELECT " + kRankedColumns + " FROM scores WHERE id = ?"},
         {&best_,
-         "SELECT id, name, total, strokes, registered, 0 FROM scores "
+         "SELECT id, name, total, strokes, registered, verified, 0 FROM scores "
          "ORDER BY total, id LIMIT ?"},
     };
     for (const auto& [query, text] : statements) {
@@ -375,6 +411,7 @@ StoreOutcome ScoreStore::RegisterOne(const NewScore& score) {
     insert_->bindValue(2, score.score.total);
     insert_->bindValue(3, StrokesText(score.score.strokes));
     insert_->bindValue(4, QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+    insert_->bindValue(5, score.verified);
     bool failed = false;
     const std::optional<RankedScore> added = FetchOne(*insert_, &failed);
     if (failed) {
@@ -382,6 +419,15 @@ StoreOutcome ScoreStore::RegisterOne(const NewScore& score) {
     }
     if (added) {
         return {StoreOutcome::Kind::Added, *added};
+    }
+    // The player who registered a code before replays existed proves it with the same name.
+    if (score.verified) {
+        markVerified_->bindValue(0, score.code);
+        markVerified_->bindValue(1, score.name);
+        if (!Exec(*markVerified_)) {
+            return {};
+        }
+        markVerified_->finish();
     }
     byCode_->bindValue(0, score.code);
     const std::optional<RankedScore> first = FetchOne(*byCode_, &failed);

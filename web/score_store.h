@@ -39,7 +39,8 @@ public:
     ScoreStore& operator=(const ScoreStore&) = delete;
 
     /// Stores each score unless its code is already there (a code counts once), all in one
-    /// transaction: on any failure every outcome is Failed.
+    /// transaction: on any failure every outcome is Failed. A verified score whose code is
+    /// there under the same name marks that row verified.
     std::vector<StoreOutcome> Register(const std::vector<NewScore>& scores);
     /// The best `limit` entries: lowest total first, the earlier registration first on a tie.
     std::optional<std::vector<StoredScore>> Best(int limit);
@@ -54,6 +55,7 @@ private:
     /// Whether the connection is usable, opening it again if it was dropped.
     bool Ready();
     bool SetUpTables(QString* error);
+    bool AddVerifiedColumn(QString* error);
     bool Prepare(QString* error);
     bool Exec(QSqlQuery& query);
     bool Run(const QString& statement, QString* error);
@@ -74,5 +76,5 @@ private:
     // The SQLite file as it was opened, to notice when it is removed or replaced.
     quint64 fileDevice_ = 0;
     quint64 fileInode_ = 0;
-    std::optional<QSqlQuery> insert_, byCode_, byId_, best_;
+    std::optional<QSqlQuery> insert_, byCode_, markVerified_, byId_, best_;
 };

@@ -55,8 +55,8 @@ class ScoreApiTest(unittest.TestCase):
         first = strokes_with_total(75)
         status, entry = self.register("Ann", first)
         self.assertEqual(status, 201)
-        self.assertEqual((entry["rank"], entry["name"], entry["total"], entry["strokes"]),
-                         (1, "Ann", 75, first))
+        self.assertEqual((entry["rank"], entry["name"], entry["total"], entry["strokes"],
+                          entry["verified"]), (1, "Ann", 75, first, False))
         self.assertRegex(entry["registered"], r"^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$")
         par = 75 - entry["overPar"]
 

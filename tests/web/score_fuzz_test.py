@@ -1,5 +1,5 @@
-"""Mutated requests and JSON bodies against a running score server: every answer is well
-formed, nothing is answered with a server fault, the server stays up and ends cleanly, a code
+"""Mutated requests, JSON bodies, page forms and replays against a running score server:
+every answer is well formed, nothing is answered with a server fault, the server stays up and ends cleanly, a code
 is stored once and no name is mangled. FUZZ_SEED picks another run; FUZZ_ROUNDS its length."""
 
 import json
@@ -10,17 +10,19 @@ import sqlite3
 import tempfile
 import unittest
 
-from score_server import Server, encode
+from score_server import Server, encode, made_replay, multipart
 
 SEED = int(os.environ.get("FUZZ_SEED", "30"))
 ROUNDS = int(os.environ.get("FUZZ_ROUNDS", "1500"))
 EXPECTED = {200, 201, 303, 400, 404, 405, 408, 411, 413, 415, 417, 431}
+REPLAY, REPLAY_CODE, _ = made_replay("Fuzz")
+REPLAY_TEXT = json.dumps(REPLAY, indent=1).encode()
 
 
 def json_values(rng, codes):
     """Valid and strange values for a registration's fields."""
     return [
-        rng.choice(codes), "", " " * rng.randint(1, 40), "\ud800", "\udfff\ud800", "é" * 17,
+        rng.choice(codes), REPLAY_CODE, REPLAY, {"format": 1, "holes": [[]] * 37}, "", " " * rng.randint(1, 40), "\ud800", "\udfff\ud800", "é" * 17,
         "\u0000", "Ann\u202e", 12345, None, True, [], {"a": 1}, 1e308, -0.0,
         "7" * rng.randint(1, 5000), "<script>", "x');DROP TABLE scores--",
     ]
@@ -31,7 +33,8 @@ def mutate_json(rng, codes):
                "code": rng.choice(json_values(rng, codes))}
     roll = rng.random()
     if roll < 0.15:
-        payload[rng.choice(["extra", "name", "\u0000"])] = rng.choice(json_values(rng, codes))
+        payload[rng.choice(["extra", "name", "\u0000", "replay", "replay"])] = rng.choice(
+            json_values(rng, codes))
     text = json.dumps(payload, ensure_ascii=rng.random() < 0.5)
     if roll > 0.85:
         text = "[" * rng.randint(1, 3000) + text
@@ -69,6 +72,14 @@ def request(rng, codes):
         head = (b"POST /api/scores HTTP/1.1\r\nHost: a\r\nContent-Type: application/json\r\n"
                 b"Content-Length: %d\r\n\r\n" % len(body))
         return head + body, roll < 0.3
+    if roll < 0.55:
+        # The page's form with a replay file, whole or with some of its bytes changed.
+        replay = mutate_bytes(rng, REPLAY_TEXT) if roll < 0.52 else REPLAY_TEXT
+        body, content_type = multipart([("name", rng.choice([b"Fuzz", b"Ann", b""]), None),
+                                        ("code", rng.choice([REPLAY_CODE] + codes).encode(), None),
+                                        ("replay", replay, "round.json")])
+        return (b"POST / HTTP/1.1\r\nHost: a\r\nContent-Type: " + content_type.encode() +
+                b"\r\nContent-Length: %d\r\n\r\n" % len(body) + body), rng.random() < 0.3
     if roll < 0.6:
         body = b"name=" + rng.choice([b"Ann", b"%FF", b"%ED%A0%80", b"a" * 30]) + \
             b"&code=" + rng.choice(codes).encode()
@@ -140,7 +151,7 @@ class ServerFuzzTest(unittest.TestCase):
                 stored = database.execute("SELECT COUNT(*) FROM scores").fetchone()[0]
                 names = [row[0] for row in database.execute("SELECT name FROM scores")]
             # A code counts once, however it was sent; names are stored as the text that came.
-            self.assertLessEqual(stored, len(codes))
+            self.assertLessEqual(stored, len(codes) + 1)
             self.assertFalse(any("\ufffd" in n or "?" == n[-1:] for n in names), names)
 
 

@@ -102,7 +102,7 @@ class HttpBehaviourTest(unittest.TestCase):
              417, True),
             ("100-continue with a body over the limit",
              b"POST /api/scores HTTP/1.1\r\nHost: a\r\nExpect: 100-continue\r\n"
-             b"Content-Length: 5000\r\n\r\n", 413, True),
+             b"Content-Length: 50000\r\n\r\n", 413, True),
             ("a name with a lone surrogate",
              post_json({"name": "Ann\ud800", "code": encode(strokes(1))}), 400, False),
         ]

@@ -1,6 +1,7 @@
 """Starts quelvane-scores for the web tests: on a free loopback port, with an SQLite file in a
 temporary folder or with a private PostgreSQL cluster that it runs itself."""
 
+import copy
 import glob
 import http.client
 import json
@@ -23,6 +24,41 @@ def encode(strokes):
         [TOOL, "scorecode", "encode", "--strokes", ",".join(map(str, strokes))],
         check=True, capture_output=True, text=True).stdout
     return json.loads(out)["code"]
+
+
+_made_replay = []
+
+
+def made_replay(name):
+    """A 36-hole replay made by the game's tool, named `name`, with the code of its counts and
+    its counts. The tool runs once per test process: the name is not part of the strokes."""
+    if not _made_replay:
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "round.json")
+            subprocess.run([TOOL, "replay", "make", "--holes", ",".join(map(str, range(1, 37))),
+                            "--name", "Vera", "--out", path], check=True, capture_output=True)
+            proof = json.loads(subprocess.run([TOOL, "replay", "verify", path], check=True,
+                                              capture_output=True, text=True).stdout)
+            with open(path, encoding="utf-8") as file:
+                _made_replay.append((json.load(file), proof["code"],
+                                     [hole["strokes"] for hole in proof["holes"]]))
+    replay, code, counts = copy.deepcopy(_made_replay[0])
+    replay["name"] = name
+    return replay, code, counts
+
+
+def multipart(fields):
+    """A multipart/form-data body of (name, value bytes, file name or None) and its type."""
+    boundary = "----quelvane-test-boundary"
+    body = b""
+    for name, value, filename in fields:
+        disposition = f'form-data; name="{name}"'
+        if filename is not None:
+            disposition += f'; filename="{filename}"\r\nContent-Type: application/json'
+        body += f"--{boundary}\r\nContent-Disposition: {disposition}\r\n\r\n".encode()
+        body += value + b"\r\n"
+    body += f"--{boundary}--\r\n".encode()
+    return body, "multipart/form-data; boundary=" + boundary
 
 
 def free_port():
@@ -69,6 +105,10 @@ class Server:
         body = urllib.parse.urlencode(fields) if isinstance(fields, dict) else fields
         return self.request("POST", "/", body,
                             {"Content-Type": "application/x-www-form-urlencoded"})
+
+    def multipart_form(self, fields):
+        body, content_type = multipart(fields)
+        return self.request("POST", "/", body, {"Content-Type": content_type})
 
     def raw(self, data, read_timeout=30):
         """Sends raw bytes and returns everything the server answers before it closes."""
@@ -121,8 +161,15 @@ class PostgresCluster:
         subprocess.run(_as_unprivileged([os.path.join(self.bin, tool), *args]), check=True,
                        capture_output=True, cwd=self.folder)
 
-    def url(self):
-        return f"postgresql://quelvane@127.0.0.1:{self.port}/scores"
+    def url(self, database="scores"):
+        return f"postgresql://quelvane@127.0.0.1:{self.port}/{database}"
+
+    def run(self, sql, database="scores"):
+        subprocess.run(
+            _as_unprivileged([os.path.join(self.bin, "psql"), "-h", "127.0.0.1", "-p",
+                              str(self.port), "-U", "quelvane", "-d", database, "-v",
+                              "ON_ERROR_STOP=1", "-c", sql]),
+            check=True, capture_output=True, cwd=self.folder)
 
     def count(self, sql):
         out = subprocess.run(
