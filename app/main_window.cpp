@@ -445,6 +445,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
+    // A key that reaches the window past the play area ends a replay as well.
+    if (event->type() == QEvent::KeyPress && watching_) {
+        EndWatching();
+        return true;
+    }
     // Exposure is told to the native window, which exists from the first show on.
     if (event->type() == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
     return QMainWindow::event(event);

@@ -144,6 +144,10 @@ TEST_F(WatchingForm, TheReplayEndsByItselfOrAtAClickOrAGameCommand) {
     EXPECT_EQ(Panels(form_), before);
 
     WatchBestOfHole(form_, 1);
+    QTest::keyClick(&form_, Qt::Key_Space);  // a key given to the window, not the play area
+    EXPECT_FALSE(form_.Watching());
+
+    WatchBestOfHole(form_, 1);
     Frames(30);
     QTest::mouseClick(form_.ClientArea(), Qt::LeftButton, {}, QPoint(300, 200));
     EXPECT_FALSE(form_.Watching());
