@@ -15,6 +15,7 @@
 #include "app/accessibility.h"
 #include "app/status_bar.h"
 #include "app/status_panel_text.h"
+#include "app/translated_prompt.h"
 #include "play/status_text.h"
 #include "records/load_records.h"
 #include "render/game_font.h"
@@ -27,11 +28,6 @@ constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 404;
 static_assert(GameScreen::kWidth == kClientWidth &&
               GameScreen::kHeight == kClientHeight - StatusBar::kHeight);
-
-const char* const kPlayAreaName = "Play area";
-const char* const kAimKeysHint =
-    "Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. "
-    "Esc: take the aim back.";
 
 // What an aim key asks of play; other keys are not play's.
 std::optional<AimKey> AimKeyFor(const QKeyEvent& key) {
@@ -72,13 +68,16 @@ TForm1::TForm1(const Platform& platform, QWidget* parent)
     // The play area takes the keys of the keyboard aim and tells a screen reader how the
     // game stands.
     client_->setFocusPolicy(Qt::StrongFocus);
-    client_->setAccessibleName(kPlayAreaName);
+    client_->setAccessibleName(tr("Play area"));
     setCentralWidget(client_);
     client_->setFocus();
     screen_.SetDeviceRatio(client_->devicePixelRatioF());
     statusBar1_ = new StatusBar(client_);
-    statusBar1_->setToolTip(kAimKeysHint);
-    statusBar1_->setAccessibleDescription(kAimKeysHint);
+    const QString aimKeysHint =
+        tr("Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. "
+           "Esc: take the aim back.");
+    statusBar1_->setToolTip(aimKeysHint);
+    statusBar1_->setAccessibleDescription(aimKeysHint);
     statusBar1_->setGeometry(0, GameScreen::kHeight, kClientWidth, StatusBar::kHeight);
     statusBar1_->SetOwnerDraw(
         [this](QPainter& painter, const QRect& rect) { StatusBar1DrawPanel(painter, rect); });
@@ -227,15 +226,17 @@ void TForm1::AskToContinueTournament() {
         case PlayLoop::Interrupted::Kind::None:
             return;
         case PlayLoop::Interrupted::Kind::Refused:
-            platform_.prompt.Ask(
-                "The interrupted tournament cannot be continued: " + found.reason + ".", "Quelvane",
-                Prompt::Buttons::Ok, Prompt::Icon::Exclamation, Prompt::Answer::Ok);
+            platform_.prompt.Ask(tr("The interrupted tournament cannot be continued: %1.")
+                                     .arg(SavedTournamentReasonText(found.reason))
+                                     .toStdString(),
+                                 "Quelvane", Prompt::Buttons::Ok, Prompt::Icon::Exclamation,
+                                 Prompt::Answer::Ok);
             return;
         case PlayLoop::Interrupted::Kind::Waiting:
             break;
     }
     const Prompt::Answer answer = platform_.prompt.Ask(
-        "A tournament was interrupted. Do you want to continue it?", "Quelvane",
+        tr("A tournament was interrupted. Do you want to continue it?").toStdString(), "Quelvane",
         Prompt::Buttons::YesNo, Prompt::Icon::Question, Prompt::Answer::Yes);
     if (answer == Prompt::Answer::Yes) {
         play_.ContinueTournament();

@@ -21,7 +21,7 @@ void StatusBar::SetPanelText(int panel, const QString& text) {
 
 QString StatusBar::SpokenText() const {
     QStringList spoken;
-    if (!texts_[0].isEmpty()) spoken << QString("Player %1").arg(texts_[0]);
+    if (!texts_[0].isEmpty()) spoken << tr("Player %1").arg(texts_[0]);
     // Panel 1 is the flag, a picture.
     for (int panel = 2; panel < kPanelCount; ++panel)
         if (!texts_[panel].isEmpty()) spoken << texts_[panel];

@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>Die Ergebnisse dieser Runde bleiben im Speicher und werden gespeichert, sobald der Speicherort wieder beschreibbar ist.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>Das Turnier kann nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>Das Spiel geht weiter, aber nach dem Beenden kann das Turnier nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>die Datei ist kein gespeichertes Turnier</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>es wurde im Format %1 gespeichert, das diese Version des Spiels nicht lesen kann</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>die Datei ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>die Datei ist länger als vorgesehen</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>die Prüfsumme passt nicht zum Inhalt der Datei</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Loch %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>Quelvane beenden?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Spielfläche</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Pfeiltasten: zielen (mit Umschalt feiner). Leertaste: feiner Schlag. Strg+Leertaste: kräftiger Schlag. Esc: Ziellinie zurücknehmen.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>Das unterbrochene Turnier kann nicht fortgesetzt werden: %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Ein Turnier wurde unterbrochen. Willst du es fortsetzen?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>Verbindung ins Internet!</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Version %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmierung</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Platzgestaltung</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Sound und Musik</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>Das Dolvarn-Team</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Name von Spieler %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>Los resultados de esta partida se guardan en memoria y se guardarán en cuanto se pueda volver a escribir.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>No se puede guardar el torneo en %1.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>La partida sigue, pero el torneo no se podrá continuar después de cerrar el juego.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>el archivo no es un torneo guardado</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>se guardó en el formato %1, que esta versión del juego no puede leer</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>el archivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>el archivo es más largo de lo debido</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>su suma de control no coincide con su contenido</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Hoyo %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>¿Salir de Quelvane?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Zona de juego</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Flechas: apuntar (con Mayús, más fino). Espacio: golpe suave. Ctrl+Espacio: golpe fuerte. Esc: quitar la línea.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>El torneo interrumpido no se puede continuar: %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Se interrumpió un torneo. ¿Quieres continuarlo?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>¡Conexión a Internet!</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Versión %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Diseño del recorrido</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Sonido y música</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>El equipo de Dolvarn</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nombre del jugador %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>Les résultats de cette partie sont gardés en mémoire et enregistrés dès que l’emplacement pourra de nouveau être écrit.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>Le tournoi ne peut pas être enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>La partie continue, mais le tournoi ne pourra pas être repris une fois le jeu fermé.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>le fichier n’est pas un tournoi enregistré</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>il a été enregistré au format %1, que cette version du jeu ne sait pas lire</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>le fichier est tronqué</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>le fichier est plus long que prévu</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>sa somme de contrôle ne correspond pas à son contenu</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Trou %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>Quitter Quelvane ?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Zone de jeu</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Flèches : viser (avec Maj, plus finement). Espace : coup fin. Ctrl+Espace : coup fort. Échap : retirer la visée.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>Le tournoi interrompu ne peut pas être repris : %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Un tournoi a été interrompu. Voulez-vous le reprendre ?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>Connexion à Internet !</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Version %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Conception du parcours</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Sons et musique</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>L’équipe Dolvarn</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nom du joueur %1</translation>
     </message>
 </context>
 <context>

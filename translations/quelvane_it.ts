@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>I risultati di questa partita restano in memoria e verranno salvati appena sarà di nuovo possibile scrivere.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>Impossibile salvare il torneo in %1.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>Il gioco continua, ma dopo la chiusura non sarà possibile riprendere il torneo.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>il file non è un torneo salvato</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>è stato salvato nel formato %1, che questa versione del gioco non sa leggere</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>il file è troncato</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>il file è più lungo del previsto</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>il codice di controllo non corrisponde al contenuto</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Buca %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>Uscire da Quelvane?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Area di gioco</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Frecce: mira (con Maiusc più fine). Spazio: colpo leggero. Ctrl+Spazio: colpo forte. Esc: ritira la mira.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>Il torneo interrotto non può essere ripreso: %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Un torneo è stato interrotto. Vuoi riprenderlo?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>Connessione a Internet!</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Versione %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmazione</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Progetto del percorso</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Suoni e musica</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>Il team Dolvarn</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nome del giocatore %1</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>De resultaten van deze ronde blijven in het geheugen en worden opgeslagen zodra er weer geschreven kan worden.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>Het toernooi kan niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>Het spel gaat door, maar het toernooi kan niet meer worden voortgezet nadat het spel is afgesloten.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>het bestand kan niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>het bestand is geen opgeslagen toernooi</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>het is opgeslagen in formaat %1, dat deze versie van het spel niet kan lezen</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>het bestand is onvolledig</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>het bestand is langer dan het hoort</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>de controlewaarde komt niet overeen met de inhoud</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Hole %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Speler %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>Quelvane afsluiten?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Pijltoetsen: richten (met Shift fijner). Spatiebalk: zachte slag. Ctrl+spatiebalk: harde slag. Esc: richtlijn weghalen.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>Het onderbroken toernooi kan niet worden voortgezet: %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Er is een toernooi onderbroken. Wil je het voortzetten?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>Verbinding met internet!</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Versie %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programmering</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Baanontwerp</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Geluid en muziek</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>Het Dolvarn-team</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Naam van speler %1</translation>
     </message>
 </context>
 <context>

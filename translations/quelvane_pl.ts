@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>Wyniki tej gry zostają w pamięci i zostaną zapisane, gdy tylko zapis znów będzie możliwy.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>Nie można zapisać turnieju w %1.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>Gra toczy się dalej, ale po jej zamknięciu turnieju nie będzie można kontynuować.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>nie można odczytać pliku</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>plik nie jest zapisanym turniejem</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>zapisano go w formacie %1, którego ta wersja gry nie odczytuje</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>plik jest niekompletny</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>plik jest dłuższy, niż powinien</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>suma kontrolna nie zgadza się z zawartością pliku</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Dołek %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Gracz %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>Zakończyć Quelvane?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Obszar gry</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Strzałki: celowanie (z Shift dokładniej). Spacja: uderzenie precyzyjne. Ctrl+Spacja: uderzenie mocne. Esc: cofnięcie celowania.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>Przerwanego turnieju nie można kontynuować: %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Turniej został przerwany. Czy chcesz go kontynuować?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>Łączenie z internetem!</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Wersja %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programowanie</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Projekt pola</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Dźwięki i muzyka</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>Zespół Dolvarn</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Imię gracza %1</translation>
     </message>
 </context>
 <context>

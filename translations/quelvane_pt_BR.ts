@@ -27,6 +27,38 @@
         <source>The results of this run are kept in memory and saved as soon as the store can be written again.</source>
         <translation>Os resultados desta partida ficam na memória e serão salvos assim que for possível gravar de novo.</translation>
     </message>
+    <message>
+        <source>The tournament cannot be saved to %1.</source>
+        <translation>Não foi possível salvar o torneio em %1.</translation>
+    </message>
+    <message>
+        <source>Play goes on, but it cannot be continued after the game ends.</source>
+        <translation>O jogo continua, mas o torneio não poderá ser continuado depois que o jogo for fechado.</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>the file is not a saved tournament</source>
+        <translation>o arquivo não é um torneio salvo</translation>
+    </message>
+    <message>
+        <source>it was saved in format %1, which this version of the game does not read</source>
+        <translation>ele foi salvo no formato %1, que esta versão do jogo não lê</translation>
+    </message>
+    <message>
+        <source>the file is cut short</source>
+        <translation>o arquivo está incompleto</translation>
+    </message>
+    <message>
+        <source>the file goes on past its end</source>
+        <translation>o arquivo é maior do que deveria</translation>
+    </message>
+    <message>
+        <source>its check value does not match its contents</source>
+        <translation>o valor de verificação não confere com o conteúdo</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionReport</name>
@@ -114,6 +146,10 @@
     <message>
         <source>Hole %1 - %2</source>
         <translation>Buraco %1 - %2</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
     </message>
     <message>
         <source>Replay: any key ends it</source>
@@ -222,6 +258,22 @@
         <source>Exit Quelvane?</source>
         <translation>Sair do Quelvane?</translation>
     </message>
+    <message>
+        <source>Play area</source>
+        <translation>Área de jogo</translation>
+    </message>
+    <message>
+        <source>Arrow keys: aim (with Shift finer). Space: fine stroke. Ctrl+Space: strong stroke. Esc: take the aim back.</source>
+        <translation>Setas: mirar (com Shift, mais fino). Espaço: tacada precisa. Ctrl+Espaço: tacada forte. Esc: recolher a mira.</translation>
+    </message>
+    <message>
+        <source>The interrupted tournament cannot be continued: %1.</source>
+        <translation>O torneio interrompido não pode ser continuado: %1.</translation>
+    </message>
+    <message>
+        <source>A tournament was interrupted. Do you want to continue it?</source>
+        <translation>Um torneio foi interrompido. Deseja continuá-lo?</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -240,6 +292,26 @@
     <message>
         <source>Connecting to Internet!</source>
         <translation>Conectando à Internet!</translation>
+    </message>
+    <message>
+        <source>Quelvane  ·  Version %1</source>
+        <translation>Quelvane  ·  Versão %1</translation>
+    </message>
+    <message>
+        <source>Programming</source>
+        <translation>Programação</translation>
+    </message>
+    <message>
+        <source>Course design</source>
+        <translation>Design do percurso</translation>
+    </message>
+    <message>
+        <source>Sounds and music</source>
+        <translation>Sons e música</translation>
+    </message>
+    <message>
+        <source>The Dolvarn Team</source>
+        <translation>Equipe Dolvarn</translation>
     </message>
 </context>
 <context>
@@ -287,6 +359,10 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Player %1 name</source>
+        <translation>Nome do jogador %1</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,10 @@
 #include <QUrl>
 #include <string>
 
+#include "render/credits_text.h"
 #include "render/game_font.h"
 #include "render/game_pictures.h"
+#include "version.h"
 #include "web_addresses.h"
 
 namespace {
@@ -45,7 +47,9 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
     setWindowTitle(tr("About Quelvane"));
     setFont(GameFont());
     Image1 = new QLabel(this);
-    Image1->setPixmap(QPixmap::fromImage(GamePicture("credits")));
+    QImage credits = GamePictureRgb32("credits");
+    WriteCredits(credits, Credits());
+    Image1->setPixmap(QPixmap::fromImage(credits));
     Image1->setGeometry(0, 0, kClientSize, kClientSize);
 
     Label1 = new QLabel(this);
@@ -70,6 +74,17 @@ TForm2::TForm2(Prompt& prompt, UrlOpener& urls, QWidget* parent)
     setTabOrder(Button1, Label1);
     Button1->setFocus();
     FormCreate();
+}
+
+CreditsWords TForm2::Credits() {
+    CreditsWords words;
+    words.version = tr("Quelvane  ·  Version %1").arg(kQuelvaneVersion);
+    words.roles[0] = tr("Programming");
+    words.roles[1] = tr("Course design");
+    words.roles[2] = tr("Sounds and music");
+    words.team = tr("The Dolvarn Team");
+    words.copyright = QStringLiteral("\u00a9 %1 Dolvarn").arg(kQuelvaneCopyrightYear);
+    return words;
 }
 
 void TForm2::FormCreate() {

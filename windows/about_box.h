@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "render/credits_text.h"
 #include "seams/platform.h"
 
 class QLabel;
@@ -18,6 +19,9 @@ public:
     void Button1Click();
     /// Asks whether to connect; on OK the home page's "index.htm" opens in the browser.
     void Label1Click();
+
+    /// The words of the credits picture, in the interface's language.
+    static CreditsWords Credits();
 
     QLabel* Image1 = nullptr;
     QLabel* Label1 = nullptr;

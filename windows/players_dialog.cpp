@@ -49,7 +49,7 @@ TForm3::TForm3(Game& game, Prompt& prompt, QWidget* parent)
         Name[n]->setMaxLength(kMaxNameLength);
         // A screen reader names each field by its row.
         Label[n]->setBuddy(Name[n]);
-        Name[n]->setAccessibleName(QString("Player %1 name").arg(n));
+        Name[n]->setAccessibleName(tr("Player %1 name").arg(n));
         connect(Name[n], &QLineEdit::textChanged, this, [this, n] { NameChange(n); });
         if (previous) setTabOrder(previous, Name[n]);
         previous = Name[n];

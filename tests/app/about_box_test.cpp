@@ -7,8 +7,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
+#include "app/interface_language.h"
 #include "app/main_window.h"
+#include "render/game_pictures.h"
 #include "tests/app/splash_gone.h"
 #include "tests/app/test_platform.h"
 #include "web_addresses.h"
@@ -30,6 +33,33 @@ TEST(AboutBox, HasItsCaptionSizeAndControls) {
     EXPECT_EQ(about.Button1->geometry(), QRect(90, 224, 75, 25));
     EXPECT_EQ(about.Button1->text(), "&OK");
     EXPECT_TRUE(about.Button1->isDefault());
+}
+
+// The credits' words are written on the picture when the box is made, in the interface's
+// language, between the banner and the strip that holds the address and OK.
+TEST(AboutBox, WritesTheCreditsInTheInterfacesLanguage) {
+    TestPlatform platform;
+    const auto shown = [&platform] {
+        TForm2 about(platform.prompt, platform.urls);
+        return about.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage bare = GamePictureRgb32("credits");
+    const QImage english = shown();
+    QTranslator german;
+    ASSERT_TRUE(LoadGameTranslation(german, "de"));
+    QCoreApplication::installTranslator(&german);
+    const QImage inGerman = shown();
+    QCoreApplication::removeTranslator(&german);
+
+    const auto rows = [](const QImage& picture, int top, int bottom) {
+        return picture.copy(0, top, picture.width(), bottom - top);
+    };
+    constexpr int kWordsTop = 52, kStripTop = 214;
+    EXPECT_EQ(rows(english, 0, kWordsTop), rows(bare, 0, kWordsTop));
+    EXPECT_NE(rows(english, kWordsTop, kStripTop), rows(bare, kWordsTop, kStripTop));
+    EXPECT_NE(rows(inGerman, kWordsTop, kStripTop), rows(english, kWordsTop, kStripTop));
+    EXPECT_EQ(rows(inGerman, kStripTop, 256), rows(english, kStripTop, 256));
+    EXPECT_EQ(shown(), english);
 }
 
 TEST(AboutBox, ClickingTheAddressAsksAndOnlyOkOpensTheHomePage) {

@@ -9,6 +9,8 @@
 
 #include "app/status_panel_text.h"
 #include "app/translated_prompt.h"
+#include "course/catalogue.h"
+#include "play/saved_tournament.h"
 #include "play/status_text.h"
 #include "tests/recording_prompt.h"
 
@@ -103,6 +105,10 @@ TEST_F(InGerman, TheRecordsQuestionsAndWarningsSpeakTheLanguage) {
          "Die Ruhmeshalle kann nicht aus /home/a b/x.conf gelesen werden." + keptGerman},
         {"The Hole of Fame cannot be saved to C:/x (1).conf." + kept,
          "Die Ruhmeshalle kann nicht in C:/x (1).conf gespeichert werden." + keptGerman},
+        {"The tournament cannot be saved to /tmp/t v/tournament.\nPlay goes on, but it cannot be "
+         "continued after the game ends.",
+         "Das Turnier kann nicht in /tmp/t v/tournament gespeichert werden.\nDas Spiel geht "
+         "weiter, aber nach dem Beenden kann das Turnier nicht fortgesetzt werden."},
         // Texts the windows translated already, and unknown ones, pass unchanged.
         {"Mindestens ein Spieler muss eingetragen sein!",
          "Mindestens ein Spieler muss eingetragen sein!"},
@@ -119,6 +125,38 @@ TEST_F(InGerman, TheRecordsQuestionsAndWarningsSpeakTheLanguage) {
     EXPECT_EQ(shown.asked[0].caption, "Fehlermeldung");
 }
 
+// The reasons are the ones the rules give for real damaged files, so that a reworded reason
+// cannot slip past the translation unnoticed.
+TEST_F(InGerman, WhyATournamentCannotBeContinuedSpeaksTheLanguage) {
+    const Course course = BuildCourse();
+    const std::string whole = EncodeTournament(SavedTournament{});
+    std::string otherFormat = whole, tampered = whole;
+    otherFormat[4] = otherFormat[5] = '\xFF';
+    tampered.back() ^= 1;
+    const struct {
+        std::string bytes, shown;
+    } cases[] = {
+        {"Hole 1, par 2", "die Datei ist kein gespeichertes Turnier"},
+        {otherFormat,
+         "es wurde im Format 65535 gespeichert, das diese Version des Spiels nicht lesen kann"},
+        {whole.substr(0, whole.size() - 1), "die Datei ist unvollständig"},
+        {whole + '\0', "die Datei ist länger als vorgesehen"},
+        {tampered, "die Prüfsumme passt nicht zum Inhalt der Datei"},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        const TournamentVerdict verdict = DecodeTournament(bytes, course);
+        ASSERT_FALSE(verdict.saved);
+        EXPECT_EQ(SavedTournamentReasonText(verdict.reason).toStdString(), shown) << verdict.reason;
+    }
+    EXPECT_EQ(SavedTournamentReasonText("the file cannot be read").toStdString(),
+              "die Datei kann nicht gelesen werden");
+    // A value out of range inside a file with a matching check value: only another program
+    // writes that, and its reason is kept as the rules word it.
+    const TournamentVerdict noPlayers = DecodeTournament(whole, course);
+    ASSERT_FALSE(noPlayers.saved);
+    EXPECT_EQ(SavedTournamentReasonText(noPlayers.reason).toStdString(), noPlayers.reason);
+}
+
 TEST(TranslatedPrompt, PassesEnglishUnchangedWithoutATranslation) {
     RecordingPrompt shown;
     TranslatedPrompt prompt{shown};
@@ -127,5 +165,7 @@ TEST(TranslatedPrompt, PassesEnglishUnchangedWithoutATranslation) {
     ASSERT_EQ(shown.asked.size(), 1u);
     EXPECT_EQ(shown.asked[0].text, "Error reading Hole of Fame. Do you want to clear all records?");
     EXPECT_EQ(shown.asked[0].caption, "Error message");
+    EXPECT_EQ(SavedTournamentReasonText("the file is cut short").toStdString(),
+              "the file is cut short");
 }
 }  // namespace

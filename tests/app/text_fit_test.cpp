@@ -16,6 +16,7 @@
 #include "app/status_panel_text.h"
 #include "course/catalogue.h"
 #include "play/status_text.h"
+#include "render/credits_text.h"
 #include "render/game_font.h"
 #include "tests/app/test_platform.h"
 #include "web_addresses.h"
@@ -275,6 +276,11 @@ TEST_P(TranslatedTextFit, EveryDescribedTextFitsItsBox) {
     for (const Row& row : rows)
         EXPECT_LE(Advance(row), row.box)
             << row.where << ": \"" << row.text.toStdString() << "\" in " << row.box << " pixels";
+    // The credits are written across the about box's picture in their own face, each line
+    // with a shadow one pixel to the right.
+    for (const CreditsLine& line : CreditsLines(TForm2::Credits()))
+        EXPECT_LE(QFontMetrics(line.font).horizontalAdvance(line.text), about.width() - 1)
+            << "about, credits: \"" << line.text.toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedTextFit,

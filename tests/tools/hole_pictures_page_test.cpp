@@ -33,4 +33,12 @@ TEST(HolePicturesPage, EveryHoleIsWholeInAPictureOfTheWindowsShape) {
             << "hole " << number << ": the cup";
     }
 }
+
+// A hole's name is text on the page, whatever characters it holds.
+TEST(HolePicturesPage, AHoleNameIsWrittenAsTextNotAsMarkup) {
+    Course course = BuildCourse();
+    course[5].name = "Tom & \"Jerry\" <b>";
+    EXPECT_NE(HolesPageHtml(course).find("<b>5. Tom &amp; &quot;Jerry&quot; &lt;b&gt;</b>"),
+              std::string::npos);
+}
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/generators/hole_pictures_page.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -32,29 +33,6 @@ QRectF HoleBounds(const Solid& solid, const Scene& scene, const BallOnScreen& ba
         }
     }
     return QRectF(QPointF(left, top), QPointF(right, bottom));
-}
-
-std::string EscapedHtml(const std::string& text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            case '"':
-                escaped += "&quot;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
 }
 }  // namespace
 
@@ -129,7 +107,8 @@ std::string HolesPageHtml(const Course& course, const HolesPageTranslation& tran
         html += "<td valign=\"top\"><a name=\"hole" + std::to_string(number) +
                 "\"></a><img src=\"" + pictureFolder + HolePictureName(number) + "\" width=\"" +
                 std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(kPictureHeight) +
-                "\"><br><b>" + std::to_string(number) + ". " + EscapedHtml(hole.name) + "</b><br>" +
+                "\"><br><b>" + std::to_string(number) + ". " +
+                QString::fromStdString(hole.name).toHtmlEscaped().toStdString() + "</b><br>" +
                 std::string(par).replace(figure, 2, std::to_string(hole.par)) + "</td>\n";
         if (number % kColumns == 0 || number == kHoleCount) html += "</tr>\n";
     }
