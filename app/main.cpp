@@ -8,6 +8,7 @@
 #include "adapters/desktop_url_opener.h"
 #include "adapters/message_box_prompt.h"
 #include "adapters/qsettings_store.h"
+#include "adapters/replay_shelf_folder.h"
 #include "adapters/standard_random.h"
 #include "adapters/steady_clock.h"
 #include "adapters/tournament_save_file.h"
@@ -23,6 +24,7 @@
 #include "audio/mixer_music_player.h"
 #include "audio/mixer_sound_player.h"
 #include "audio/sdl_audio_device.h"
+#include "play/replay_file.h"
 #include "render/game_pictures.h"
 #include "windows/help_book.h"
 #include "windows/help_window.h"
@@ -69,7 +71,9 @@ int RunGame(GameApplication& application) {
     HelpWindow help;
     QSettingsStore store;
     TournamentSaveFile tournament;
-    const Platform platform{clock, random, sounds, music, prompt, urls, store, help, tournament};
+    ReplayShelfFolder replays{kMostReplayBytes};
+    const Platform platform{clock, random, sounds, music,      prompt,
+                            urls,  store,  help,   tournament, replays};
 
     // The main window first, then the other windows in their order.
     TForm1 form1(platform);

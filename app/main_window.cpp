@@ -206,6 +206,7 @@ void TForm1::StatusBar1DrawPanel(QPainter& painter, const QRect& rect) {
 }
 
 void TForm1::StartClick() {
+    if (watching_) EndWatching();
     if (TournamentInPlay(game_.playState)) return;
     play_.StartTournamentPlay();
 }
@@ -287,7 +288,38 @@ bool TForm1::FormKeyDown(const QKeyEvent& key) {
 }
 
 void TForm1::AppIdle() {
+    if (watching_) {
+        if (!watching_->AppIdle(platform_.clock.Ticks(), *this)) EndWatching();
+        return;
+    }
     play_.AppIdle(platform_.clock.Ticks());
+}
+
+void TForm1::WatchReplay(const Replay& replay) {
+    if (TournamentInPlay(game_.playState)) return;
+    if (watching_) EndWatching();
+    for (int panel = 0; panel < StatusBar::kPanelCount; ++panel)
+        panelsBeforeWatching_.append(statusBar1_->PanelText(panel));
+    flagBeforeWatching_ = flagPlayer_;
+    watching_.emplace(course_, replay);
+    watching_->Start(platform_.clock.Ticks(), *this);
+    client_->setFocus();
+    WakeFrames();
+}
+
+void TForm1::EndWatching() {
+    if (!watching_) return;
+    watching_.reset();
+    for (int panel = 0; panel < panelsBeforeWatching_.size(); ++panel)
+        statusBar1_->SetPanelText(panel, panelsBeforeWatching_[panel]);
+    panelsBeforeWatching_.clear();
+    client_->setAccessibleDescription(statusBar1_->accessibleName());
+    ShowFlag(flagBeforeWatching_);
+    // Grass over the replay's hole; the start screen's balls come back on it.
+    FrameDrawing grass;
+    grass.ground = FrameDrawing::Ground::Grass;
+    ShowFrame(grass);
+    WakeFrames();
 }
 
 // While the ball waits for a stroke the frame timer rests, so that aiming costs nothing; the
@@ -379,6 +411,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
+            if (watching_) {
+                EndWatching();
+                return true;
+            }
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = CoursePixel(*mouse);
             FormMouseDown(mouse->button(), at.x(), at.y());
@@ -396,6 +432,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         case QEvent::KeyPress:
+            if (watching_) {
+                EndWatching();
+                return true;
+            }
             if (FormKeyDown(*static_cast<QKeyEvent*>(event))) return true;
             break;
         default:
@@ -406,6 +446,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) FormActivate();
+    // A key that reaches the window past the play area ends a replay as well.
+    if (event->type() == QEvent::KeyPress && watching_) {
+        EndWatching();
+        return true;
+    }
     // Exposure is told to the native window, which exists from the first show on.
     if (event->type() == QEvent::Show && windowHandle()) windowHandle()->installEventFilter(this);
     return QMainWindow::event(event);

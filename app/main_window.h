@@ -4,12 +4,15 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QStringList>
 #include <QTimer>
+#include <optional>
 
 #include "course/catalogue.h"
 #include "play/game.h"
 #include "play/play_host.h"
 #include "play/play_loop.h"
+#include "play/replay_show.h"
 #include "records/records_keeper.h"
 #include "render/game_screen.h"
 
@@ -54,6 +57,13 @@ public:
     bool FormKeyDown(const QKeyEvent& key);
     /// A wake-up of the frame loop: reads the clock and runs a frame when one has begun.
     void AppIdle();
+    /// Shows `replay` played again in the play area, in place of the start screen, until it
+    /// ends or a key, a click or a Game command ends it. Not while a tournament is played.
+    void WatchReplay(const Replay& replay);
+    /// Whether a replay is being shown.
+    bool Watching() const { return watching_.has_value(); }
+    /// Ends the replay shown and brings back what the play area and status bar showed.
+    void EndWatching();
 
     // Menu commands (app/menu_commands.cpp).
     void PlayersClick();
@@ -152,7 +162,7 @@ private:
     bool continueAsked_ = false;
 
     Platform platform_;
-    RecordsKeeper records_{platform_.store, platform_.prompt};
+    RecordsKeeper records_{platform_.store, platform_.prompt, false, &platform_.replays};
     PlayLoop play_{game_, *this, platform_.random, records_, platform_.tournament};
     QTimer frameTimer_;
 
@@ -162,4 +172,9 @@ private:
     TForm5* form5_ = nullptr;
     TForm6* form6_ = nullptr;
     TForm8* form8_ = nullptr;
+
+    /// The replay being shown, on a hole of its own, and the status bar from before it.
+    std::optional<ReplayShow> watching_;
+    QStringList panelsBeforeWatching_;
+    int flagBeforeWatching_ = 0;
 };

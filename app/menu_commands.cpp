@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 
 #include "app/main_window.h"
+#include "play/place_replay.h"
 #include "records/fame_score_code.h"
 #include "windows/about_box.h"
 #include "windows/center_on_main_form.h"
@@ -50,7 +51,10 @@ TForm5& TForm1::Form5() {
 }
 
 TForm6& TForm1::Form6() {
-    if (!form6_) form6_ = new TForm6(game_, this);
+    if (!form6_) {
+        form6_ = new TForm6(game_, platform_.replays, this);
+        connect(form6_, &TForm6::WatchReplay, this, &TForm1::WatchReplay);
+    }
     return *form6_;
 }
 
@@ -145,7 +149,11 @@ void TForm1::FormClose() {
 void TForm1::WWWHoleofFameClick() {
     // The code is made afresh from the lists each time; the dialog is not modal.
     TForm8& dialog = Form8();
-    dialog.SetScoreCode(ScoreCode(game_.fame.series[kSeries36]));
+    const FameList& best = game_.fame.series[kSeries36];
+    dialog.SetScoreCode(ScoreCode(best));
+    const std::optional<PlaceReplay> replay =
+        FindPlaceReplay(platform_.replays, course_, kSeries36, 0, best[1]);
+    dialog.SetReplay(replay ? std::optional(replay->text) : std::nullopt);
     CenterOnMainForm(dialog, *this);
     dialog.show();
     dialog.raise();

@@ -15,6 +15,7 @@ const MarkedText kPrompts[] = {
     {kSelectPlayersPrompt, QT_TRANSLATE_NOOP("StatusBar", "Select players and start!")},
     {kHitPrompt, QT_TRANSLATE_NOOP("StatusBar", "Hit the ball!")},
     {kBallInPlayPrompt, QT_TRANSLATE_NOOP("StatusBar", "Ball in play...")},
+    {kReplayPrompt, QT_TRANSLATE_NOOP("StatusBar", "Replay: any key ends it")},
 };
 
 // Panels 4 to 7 as ScorePanelTexts writes them, each with its figure as %1.

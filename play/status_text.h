@@ -15,6 +15,8 @@ inline constexpr int kPromptPanel = 8;
 inline constexpr const char* kSelectPlayersPrompt = "Select players and start!";
 inline constexpr const char* kHitPrompt = "Hit the ball!";
 inline constexpr const char* kBallInPlayPrompt = "Ball in play...";
+/// While a replay of the Hole of Fame is watched.
+inline constexpr const char* kReplayPrompt = "Replay: any key ends it";
 
 /// "Hole 8 - Octagon".
 std::string HoleText(int hole, const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "seams/key_value_store.h"
 #include "seams/music_player.h"
+#include "seams/replay_shelf.h"
 #include "seams/tournament_file.h"
 
 // What the game needs from the operating system, one small interface each. The
@@ -82,4 +83,5 @@ struct Platform {
     KeyValueStore& store;  ///< where the Hole of Fame is kept between runs
     HelpViewer& help;
     TournamentFile& tournament;  ///< where a running tournament is kept between runs
+    ReplayShelf& replays;        ///< where the replays of the Hole of Fame's places are kept
 };

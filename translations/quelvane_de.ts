@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Spieler %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Replay: Taste zum Beenden</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ansehen</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>Replays lassen sich ansehen, wenn kein Turnier läuft.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>Der gewählte Platz hat kein Replay.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Zeigt diese Runde noch einmal im Hauptfenster.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>&amp;Replay speichern...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Speichert das Replay, das dieses Ergebnis belegt, in einer Datei.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Dieses Ergebnis hat kein Replay.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Replay speichern</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Replays (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>Das Replay konnte nicht unter %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 </TS>

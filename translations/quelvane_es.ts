@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Jugador %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Repetición: una tecla la termina</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>Las repeticiones se pueden ver cuando no se juega ningún torneo.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>El puesto elegido no tiene repetición.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Muestra esta ronda otra vez en la ventana principal.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>Guardar &amp;repetición...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Guarda en un archivo la repetición que prueba este resultado.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Este resultado no tiene repetición.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Guardar repetición</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Repeticiones (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>No se pudo guardar la repetición en %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Joueur %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Replay&#xa0;: une touche l’arrête</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Revoir</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>Les replays se regardent quand aucun tournoi n’est en cours.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>La place choisie n’a pas de replay.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Rejoue cette partie dans la fenêtre principale.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>Enregistrer le &amp;replay...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Enregistre dans un fichier le replay qui prouve ce résultat.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Ce résultat n’a pas de replay.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Enregistrer le replay</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Replays (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>Le replay n’a pas pu être enregistré dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 </TS>

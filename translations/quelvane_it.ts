@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Giocatore %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Replay: un tasto lo chiude</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Guarda</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>I replay si possono guardare quando non si gioca un torneo.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>La posizione scelta non ha un replay.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Mostra di nuovo questo giro nella finestra principale.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>Salva &amp;replay...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Salva in un file il replay che prova questo risultato.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Questo risultato non ha un replay.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Salva replay</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Replay (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>Impossibile salvare il replay in %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Speler %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Herhaling: een toets stopt</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Bekijken</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>Herhalingen kun je bekijken als er geen toernooi wordt gespeeld.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>De gekozen plaats heeft geen herhaling.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Toont deze ronde opnieuw in het hoofdvenster.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Waarschuwing</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>&amp;Herhaling opslaan...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Slaat de herhaling die dit resultaat bewijst op in een bestand.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Dit resultaat heeft geen herhaling.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Herhaling opslaan</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Herhalingen (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>De herhaling kon niet worden opgeslagen in %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Gracz %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Powtórka: klawisz ją kończy</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>O&amp;bejrzyj</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>Powtórki można oglądać, gdy nie trwa turniej.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>Wybrane miejsce nie ma powtórki.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Pokazuje tę rundę ponownie w głównym oknie.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>Zapisz &amp;powtórkę...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Zapisuje do pliku powtórkę, która potwierdza ten wynik.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Ten wynik nie ma powtórki.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Zapisz powtórkę</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Powtórki (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>Nie udało się zapisać powtórki w %1: %2.</translation>
     </message>
 </context>
 </TS>

@@ -151,6 +151,10 @@
         <source>Player %1</source>
         <translation>Jogador %1</translation>
     </message>
+    <message>
+        <source>Replay: any key ends it</source>
+        <translation>Replay: uma tecla encerra</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -485,6 +489,22 @@
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>&amp;Watch</source>
+        <translation>&amp;Assistir</translation>
+    </message>
+    <message>
+        <source>Replays can be watched when no tournament is being played.</source>
+        <translation>Os replays podem ser assistidos quando nenhum torneio está em jogo.</translation>
+    </message>
+    <message>
+        <source>The selected place has no replay.</source>
+        <translation>A posição escolhida não tem replay.</translation>
+    </message>
+    <message>
+        <source>Shows this round played again in the main window.</source>
+        <translation>Mostra esta rodada de novo na janela principal.</translation>
+    </message>
 </context>
 <context>
     <name>TForm8</name>
@@ -519,6 +539,30 @@
     <message>
         <source>Warning</source>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Save &amp;replay...</source>
+        <translation>Salvar &amp;replay...</translation>
+    </message>
+    <message>
+        <source>Saves the replay that proves this result to a file.</source>
+        <translation>Salva em um arquivo o replay que comprova este resultado.</translation>
+    </message>
+    <message>
+        <source>This result has no replay.</source>
+        <translation>Este resultado não tem replay.</translation>
+    </message>
+    <message>
+        <source>Save replay</source>
+        <translation>Salvar replay</translation>
+    </message>
+    <message>
+        <source>Replays (*.json)</source>
+        <translation>Replays (*.json)</translation>
+    </message>
+    <message>
+        <source>The replay could not be saved to %1: %2.</source>
+        <translation>Não foi possível salvar o replay em %1: %2.</translation>
     </message>
 </context>
 </TS>

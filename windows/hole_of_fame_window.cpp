@@ -1,6 +1,7 @@
 #include "windows/hole_of_fame_window.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cstdlib>
 
@@ -18,6 +19,9 @@ constexpr int kTableHeight = kFamePlaces * kRowHeight + kRowHeight;  // ten rows
 constexpr int kTableTop = (244 - kTableHeight) / 2 + 5;
 constexpr int kEscape = 27;
 constexpr int kNameWidth = 120 - 23 - 1;  // from the name to the first hole's line
+// The selected place is pointed at by a small triangle in the margin left of its row, which
+// leaves the table's pixels as they are.
+const QColor kSelectionMark(0, 0, 160);
 
 constexpr int kSeriesItemHoles[] = {36, 18, 12, 6};
 
@@ -131,6 +135,15 @@ void DrawSeriesRow(QPainter& painter, int x0, int y, const FameRecord& record, i
     DigitAt(painter, parLeft + 15, y, size);
 }
 
+// A triangle 5 pixels wide and 9 high whose point is 4 pixels right of (x, middle).
+void DrawSelectionMark(QPainter& painter, int x, int middle) {
+    const QPoint corners[] = {{x, middle - 4}, {x + 4, middle}, {x, middle + 4}};
+    painter.setPen(QPen(kSelectionMark, 0));
+    painter.setBrush(kSelectionMark);
+    painter.drawPolygon(corners, 3);
+    painter.setBrush(Qt::NoBrush);
+}
+
 void DrawHoleRow(QPainter& painter, int x0, int y, const FameRecord& record, int par) {
     const int strokes = record.strokes[1], d = strokes - par;
     TextAt(painter, x0 + 129, y, QString::number(strokes));
@@ -140,7 +153,8 @@ void DrawHoleRow(QPainter& painter, int x0, int y, const FameRecord& record, int
 }
 }  // namespace
 
-TForm6::TForm6(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnly), game_(game) {
+TForm6::TForm6(const Game& game, ReplayShelf& replays, QWidget* parent)
+    : QDialog(parent, kCloseBoxOnly), game_(game), replays_(replays) {
     setWindowTitle(tr("Hole of Fame"));
     // The texts and digits have fixed places made for the game's narrow face.
     setFont(GameFont());
@@ -161,6 +175,9 @@ TForm6::TForm6(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnl
     Button1 = new QPushButton(tr("&OK"), this);
     Button1->setDefault(true);
     Button1->setFixedSize(75, 25);
+    // Beside the list's name, right above the table whose place it plays again.
+    Button2 = new QPushButton(tr("&Watch"), this);
+    Button2->setGeometry(459, 7, 75, 23);
     Image1 = new QLabel(this);
     Image1->setPixmap(HillsPicture());
     Image1->adjustSize();
@@ -169,6 +186,8 @@ TForm6::TForm6(const Game& game, QWidget* parent) : QDialog(parent, kCloseBoxOnl
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm6::ComboBox1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+    FindSelectedReplay();
 }
 
 void TForm6::FormCreate() {
@@ -179,11 +198,64 @@ void TForm6::FormCreate() {
 }
 
 void TForm6::ComboBox1Change() {
-    update();
+    // Each list opens on its best place.
+    SelectPlace(1);
 }
 
 void TForm6::Button1Click() {
     accept();
+}
+
+void TForm6::Button2Click() {
+    if (!selectedReplay_) return;
+    const Replay replay = selectedReplay_->replay;
+    accept();
+    emit WatchReplay(replay);
+}
+
+void TForm6::SelectPlace(int place) {
+    if (place < 1 || place > kFamePlaces) return;
+    selectedPlace_ = place;
+    FindSelectedReplay();
+    update();
+}
+
+void TForm6::FindSelectedReplay() {
+    const Choice choice = ChoiceOf(ComboBox1->currentIndex());
+    const FameRecord* record = nullptr;
+    if (choice.series != 0)
+        record = &game_.fame.series[choice.series][selectedPlace_];
+    else if (IsHoleNumber(choice.hole))
+        record = &game_.fame.holes[choice.hole][selectedPlace_];
+    selectedReplay_.reset();
+    if (record)
+        selectedReplay_ =
+            FindPlaceReplay(replays_, game_.course, choice.series, choice.hole, *record);
+    // A replay is shown in the play area, which a tournament needs for itself.
+    const bool inPlay = TournamentInPlay(game_.playState);
+    Button2->setEnabled(selectedReplay_ && !inPlay);
+    if (inPlay)
+        Button2->setToolTip(tr("Replays can be watched when no tournament is being played."));
+    else if (!selectedReplay_)
+        Button2->setToolTip(tr("The selected place has no replay."));
+    else
+        Button2->setToolTip(tr("Shows this round played again in the main window."));
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+    // The lists, the replays and the play state may have changed since the last opening.
+    FindSelectedReplay();
+    QDialog::showEvent(event);
+}
+
+void TForm6::mousePressEvent(QMouseEvent* event) {
+    const Choice choice = ChoiceOf(ComboBox1->currentIndex());
+    const int width = TableWidth(choice.holes), x0 = (kClientWidth - width) / 2;
+    const QPoint at = event->position().toPoint();
+    const int row = (at.y() - kTableTop) / kRowHeight;
+    if (at.x() > x0 && at.x() < x0 + width && at.y() > kTableTop && row >= 1 && row <= kFamePlaces)
+        SelectPlace(row);
+    QDialog::mousePressEvent(event);
 }
 
 void TForm6::FormKeyPress(int key) {
@@ -223,6 +295,7 @@ void TForm6::FormPaint(QPainter& painter) {
     painter.setFont(font());
     DrawGrid(painter, x0, y0, width, choice.holes);
     DrawHeader(painter, x0, y0, width, choice.holes);
+    DrawSelectionMark(painter, x0 - 7, y0 + kRowHeight * selectedPlace_ + kRowHeight / 2);
     if (!list) return;
     painter.setPen(Qt::black);
     for (int i = 1; i <= kFamePlaces; ++i) {

@@ -1,5 +1,9 @@
 #include "windows/score_code_dialog.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QSaveFile>
+
 #include "render/game_font.h"
 #include "web_addresses.h"
 #include "windows/close_box_only.h"
@@ -40,10 +44,46 @@ TForm8::TForm8(UrlOpener& urls, Prompt& prompt, QWidget* parent)
     Button1->setDefault(true);
     Button2 = new QPushButton(tr("&Cancel"), this);
     Button2->setGeometry(272, 136, 75, 25);
+    // Between OK and Cancel, as far from each.
+    Button3 = new QPushButton(tr("Save &replay..."), this);
+    Button3->setGeometry(164, 136, 99, 25);
     setTabOrder(Edit1, Button1);
-    setTabOrder(Button1, Button2);
+    setTabOrder(Button1, Button3);
+    setTabOrder(Button3, Button2);
     connect(Button1, &QPushButton::clicked, this, &TForm8::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm8::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm8::Button3Click);
+    SetReplay(std::nullopt);
+}
+
+void TForm8::SetReplay(std::optional<std::string> text) {
+    replay_ = std::move(text);
+    Button3->setEnabled(replay_.has_value());
+    Button3->setToolTip(replay_ ? tr("Saves the replay that proves this result to a file.")
+                                : tr("This result has no replay."));
+}
+
+void TForm8::Button3Click() {
+    if (!replay_) return;
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save replay"),
+                                                      QDir::home().filePath("quelvane-replay.json"),
+                                                      tr("Replays (*.json)"));
+    if (!path.isEmpty()) SaveReplayTo(path);
+}
+
+bool TForm8::SaveReplayTo(const QString& path) {
+    if (!replay_) return false;
+    QSaveFile file(path);
+    const auto size = static_cast<qint64>(replay_->size());
+    if (file.open(QIODevice::WriteOnly) && file.write(replay_->data(), size) == size &&
+        file.commit())
+        return true;
+    prompt_.Ask(tr("The replay could not be saved to %1: %2.")
+                    .arg(QDir::toNativeSeparators(path), file.errorString())
+                    .toStdString(),
+                tr("Warning").toStdString(), Prompt::Buttons::Ok, Prompt::Icon::Exclamation,
+                Prompt::Answer::Ok);
+    return false;
 }
 
 void TForm8::SetScoreCode(const std::string& code) {

@@ -118,7 +118,7 @@ protected:
     AnswerPrompt prompt_;
     TForm1 form_{Platform{platform_.clock, platform_.random, platform_.sounds, platform_.music,
                           prompt_, platform_.urls, platform_.store, platform_.help,
-                          platform_.tournament}};
+                          platform_.tournament, platform_.replays}};
 };
 
 TEST_F(FormInPlay, FlagHasThePlayersColourAndItsExactLines) {

@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_P(Palettes, RecordsWindowsKeepBlackTextOnTheirWhitePaper) {
-    TForm6 fame(game);
+    TForm6 fame(game, platform.replays);
     TForm5 scoreboard(game);
     for (const QWidget* window : std::initializer_list<const QWidget*>{&fame, &scoreboard}) {
         EXPECT_EQ(window->palette().color(QPalette::Window), QColor(Qt::white));

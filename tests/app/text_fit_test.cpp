@@ -79,7 +79,7 @@ TEST_F(TextFit, EveryDescribedTextFitsItsBox) {
     const QString longestHole = Longest(holeNames);
     TForm3 players(game, platform.prompt);
     const int column = players.RadioGroup1Items->button(0)->width();
-    TForm6 fame(game);
+    TForm6 fame(game, platform.replays);
     QStyleOptionComboBox combo;
     combo.initFrom(fame.ComboBox1);
     combo.rect = QRect(0, 0, 65, fame.ComboBox1->height());
@@ -129,7 +129,7 @@ TEST_F(TextFit, EveryDescribedTextFitsItsBox) {
         // The Hole of Fame window.
         {"fame, label", "Show the best results for:", 136 - 8},
         {"fame, list choice", Longest({"36 holes", "18 holes", "hole 36"}), comboRoom},
-        {"fame, hole name", longestHole, 542 - 208},
+        {"fame, hole name", longestHole, 459 - 4 - 208},  // up to the Watch button
         {"fame, #", "#", 20 - 6 - 1, Face::Bold},
         {"fame, Name", "Name", 120 - 54 - 1, Face::Bold},
         {"fame, tens header", "1", 111 - 103 - 1, Face::Bold},
@@ -155,6 +155,7 @@ TEST_F(TextFit, EveryDescribedTextFitsItsBox) {
         {"fame, hole -", "-", 155 - 150 - 1},
         {"fame, hole against par", "8", 168 - 155 - 1},
         {"fame, OK", "OK", ButtonRoom(75)},
+        {"fame, Watch", "Watch", ButtonRoom(75)},
         // The score-code dialog and the about box.
         {"score code, address", QString("You will be connected to ") + kScoreListUrl, 425 - 8 - 32},
         {"score code, label", "Encrypted scorecode:", 425 - 8 - 8},
@@ -165,6 +166,7 @@ TEST_F(TextFit, EveryDescribedTextFitsItsBox) {
         {"score code, code", QString(44, '8'), 409 - 8},
         {"score code, OK", "OK", ButtonRoom(75)},
         {"score code, Cancel", "Cancel", ButtonRoom(75)},
+        {"score code, Save replay", "Save replay...", ButtonRoom(99)},
         {"about, OK", "OK", ButtonRoom(75)},
     };
     for (const Row& row : rows)
@@ -205,7 +207,7 @@ TEST_P(TranslatedTextFit, EveryDescribedTextFitsItsBox) {
     TForm3 players(game, platform.prompt);
     const int column = players.RadioGroup1Items->button(0)->width();
     TForm4 holes(game, platform.prompt);
-    TForm6 fame(game);
+    TForm6 fame(game, platform.replays);
     TForm8 code(platform.urls, platform.prompt);
     TForm2 about(platform.prompt, platform.urls);
     QStyleOptionComboBox combo;
@@ -254,14 +256,16 @@ TEST_P(TranslatedTextFit, EveryDescribedTextFitsItsBox) {
         {"fame, Name", Painted("TForm6", "Name"), 120 - 54 - 1, Face::Bold},
         {"fame, Total", Painted("TForm6", "Total"), 40 - 1, Face::Bold},
         {"fame, OK", Shown(fame.Button1), ButtonRoom(75)},
+        {"fame, Watch", Shown(fame.Button2), ButtonRoom(75)},
         {"score code, address", code.Label1->text(), 425 - 8 - 32},
         {"score code, label", code.Label2->text(), 425 - 8 - 8},
         {"score code, hint", code.Label3->text(), 425 - 8 - 8},
         {"score code, OK", Shown(code.Button1), ButtonRoom(75)},
         {"score code, Cancel", Shown(code.Button2), ButtonRoom(75)},
+        {"score code, Save replay", Shown(code.Button3), ButtonRoom(99)},
         {"about, OK", Shown(about.Button1), ButtonRoom(75)},
     };
-    for (const char* prompt : {kSelectPlayersPrompt, kHitPrompt, kBallInPlayPrompt})
+    for (const char* prompt : {kSelectPlayersPrompt, kHitPrompt, kBallInPlayPrompt, kReplayPrompt})
         rows.push_back({"panel 8, prompt", StatusPanelText(kPromptPanel, prompt), 150 + panelText});
     for (QAbstractButton* item : players.RadioGroup1Items->buttons())
         rows.push_back({"players, start order item", Shown(item), RadioRoom(column)});
@@ -288,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(EveryLanguage, TranslatedTextFit,
 
 TEST_F(TextFit, TheWindowsWriteInTheGameFont) {
     TForm3 players(game, platform.prompt);
-    TForm6 fame(game);
+    TForm6 fame(game, platform.replays);
     TForm8 code(platform.urls, platform.prompt);
     TForm2 about(platform.prompt, platform.urls);
     StatusBar bar;

@@ -27,7 +27,7 @@
 #include "windows/players_dialog.h"
 
 namespace {
-constexpr std::uint32_t kDefaultSeed = 20261210;
+constexpr std::uint32_t kDefaultSeed = 20261213;
 constexpr int kUserEvents = 2400;
 constexpr int kClientWidth = 630;
 constexpr int kClientHeight = 404;

@@ -6,7 +6,11 @@
 #include <QTest>
 
 #include "course/catalogue.h"
+#include "play/replay_file.h"
 #include "records/enter_result.h"
+#include "records/replay_key.h"
+#include "tests/play/memory_replay_shelf.h"
+#include "tools/solver/stroke_search.h"
 
 namespace {
 constexpr int kTop = 39, kHeight = 176;
@@ -56,7 +60,8 @@ protected:
 
     const Course course_ = BuildCourse();
     Game game_{course_};
-    TForm6 window_{game_};
+    MemoryReplayShelf replays_;
+    TForm6 window_{game_, replays_};
 };
 
 TEST_F(HoleOfFameWindowTest, ControlsStandWhereTheyBelong) {
@@ -183,5 +188,102 @@ TEST_F(HoleOfFameWindowTest, OkEscAndTheCloseBoxCloseAndTheChoiceStays) {
     window_.close();
     EXPECT_FALSE(window_.isVisible());
     EXPECT_EQ(window_.ComboBox1->currentIndex(), 7);
+}
+}  // namespace
+
+namespace {
+// The Watch button of the places of the list of hole 1, with replays kept on a shelf.
+class WatchButtonTest : public HoleOfFameWindowTest {
+protected:
+    WatchButtonTest() {
+        Solid solid;
+        LoadHole(course_, 1, solid);
+        const StrokePlan plan = SearchStrokes(solid, course_[1], kStrokeLimit);
+        EXPECT_TRUE(plan.holed);
+        replay_.name = "Anna";
+        ReplayHole& played = replay_.holes.emplace_back();
+        played.hole = 1;
+        for (const PlannedStroke& s : plan.strokes)
+            played.strokes.push_back({s.from.face, s.from.x, s.from.y, s.from.z, s.vx, s.vy});
+        strokes_ = static_cast<int>(plan.strokes.size());
+    }
+    FameRecord& Place(int place, const std::string& name, int strokes) {
+        FameRecord& record = game_.fame.holes[1][place];
+        record.place = place;
+        record.name = name;
+        record.strokes[1] = strokes;
+        return record;
+    }
+    void Keep(const FameRecord& record, const std::string& text) {
+        replays_.Put(ReplayKey(0, 1, record), text);
+    }
+
+    Replay replay_;
+    int strokes_ = 0;
+};
+
+TEST_F(WatchButtonTest, WatchIsEnabledOnlyForAPlaceWhoseReplayProvesIt) {
+    const std::string text = EncodeReplay(replay_);
+    Keep(Place(1, "Anna", strokes_), text);                   // proven
+    Place(2, "Bob", strokes_ + 1);                            // no replay kept
+    Keep(Place(3, "Cleo", strokes_ + 1), "{\"format\": 1,");  // damaged
+    Keep(Place(4, "Anna", strokes_ + 1), text);               // shows another count
+    Replay renamed = replay_;
+    renamed.name = "Dora";
+    Keep(Place(5, "Eve", strokes_), EncodeReplay(renamed));  // another player's round
+    window_.ComboBox1->setCurrentText("hole 1");
+    EXPECT_EQ(window_.Button2->text(), "&Watch");
+    EXPECT_EQ(window_.SelectedPlace(), 1);
+    const bool enabled[] = {true, false, false, false, false, false};
+    for (int place = 1; place <= 6; ++place) {
+        window_.SelectPlace(place);
+        EXPECT_EQ(window_.Button2->isEnabled(), enabled[place - 1]) << "place " << place;
+    }
+    // A place is selected by a click on its row.
+    window_.show();
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(187 + 60, kTop + 16 * 1 + 8));
+    EXPECT_EQ(window_.SelectedPlace(), 1);
+    EXPECT_TRUE(window_.Button2->isEnabled());
+    QTest::mouseClick(&window_, Qt::LeftButton, {}, QPoint(187 + 60, kTop + 16 * 4 + 8));
+    EXPECT_EQ(window_.SelectedPlace(), 4);
+    EXPECT_FALSE(window_.Button2->isEnabled());
+    // A mark in the margin points at the selected row, and only at it.
+    const QImage image = Picture("hole 1");
+    const auto marked = [&](int place) {
+        return image.pixel(187 - 6, kTop + 16 * place + 8) == qRgb(0, 0, 160);
+    };
+    EXPECT_TRUE(marked(4));
+    EXPECT_FALSE(marked(1));
+    // Another list starts on its best place.
+    window_.ComboBox1->setCurrentText("6 holes");
+    EXPECT_EQ(window_.SelectedPlace(), 1);
+    EXPECT_FALSE(window_.Button2->isEnabled());
+}
+
+TEST_F(WatchButtonTest, WatchHandsTheReplayOverAndCloses) {
+    Keep(Place(1, "Anna", strokes_), EncodeReplay(replay_));
+    window_.ComboBox1->setCurrentText("hole 1");
+    std::vector<Replay> handed;
+    QObject::connect(&window_, &TForm6::WatchReplay,
+                     [&handed](const Replay& replay) { handed.push_back(replay); });
+    window_.show();
+    QTest::mouseClick(window_.Button2, Qt::LeftButton);
+    EXPECT_FALSE(window_.isVisible());
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], replay_);
+}
+
+TEST_F(WatchButtonTest, NoWatchingWhileATournamentIsPlayed) {
+    Keep(Place(1, "Anna", strokes_), EncodeReplay(replay_));
+    window_.ComboBox1->setCurrentText("hole 1");
+    ASSERT_TRUE(window_.Button2->isEnabled());
+    game_.playState = PlayState::Aiming;
+    window_.show();  // the window looks again each time it opens
+    EXPECT_FALSE(window_.Button2->isEnabled());
+    EXPECT_FALSE(window_.Button2->toolTip().isEmpty());
+    window_.close();
+    game_.playState = PlayState::Idle;
+    window_.show();
+    EXPECT_TRUE(window_.Button2->isEnabled());
 }
 }  // namespace

@@ -4,7 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "tests/platform_doubles.h"
 #include "tests/recording_prompt.h"
@@ -111,4 +115,53 @@ TEST_F(ScoreCodeDialog, TheCodeCopiesWithTheKeyboardAndTheMouse) {
     EXPECT_EQ(dialog.Edit1->selectedText(), code);
     QTest::keyClick(dialog.Edit1, Qt::Key_Insert, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), code);
+}
+
+namespace {
+// Answers the save-file dialog that Button3 opens with `path`, once it is up.
+void AnswerSaveDialogWith(const QString& path) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, path] {
+        auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!chooser) return;
+        poll->deleteLater();
+        poll->stop();
+        chooser->selectFile(path);
+        QMetaObject::invokeMethod(chooser, &QDialog::accept);
+    });
+    poll->start(10);
+}
+}  // namespace
+
+TEST_F(ScoreCodeDialog, SaveReplayWritesTheReplayOfTheResultToTheChosenFile) {
+    EXPECT_EQ(dialog.Button3->geometry(), QRect(164, 136, 99, 25));
+    EXPECT_FALSE(dialog.Button3->isEnabled());  // no result with a replay yet
+    const std::string replay = "{\"format\": 1, \"name\": \"Anna\"}\n";
+    dialog.SetReplay(replay);
+    Open(kCode);
+    ASSERT_TRUE(dialog.Button3->isEnabled());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("round.json");
+    AnswerSaveDialogWith(path);
+    QTest::mouseClick(dialog.Button3, Qt::LeftButton);
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), replay);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(dialog.isVisible());  // the code is still there to copy
+
+    dialog.SetReplay(std::nullopt);
+    EXPECT_FALSE(dialog.Button3->isEnabled());
+}
+
+TEST_F(ScoreCodeDialog, AReplayThatCannotBeSavedIsToldInAMessageBox) {
+    dialog.SetReplay("{}");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("no such folder/round.json");
+    EXPECT_FALSE(dialog.SaveReplayTo(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].caption, "Warning");
+    EXPECT_EQ(prompt.asked[0].icon, Prompt::Icon::Exclamation);
+    EXPECT_NE(prompt.asked[0].text.find("round.json"), std::string::npos);
 }
