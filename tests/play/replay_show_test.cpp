@@ -9,7 +9,7 @@
 #include "play/roll.h"
 #include "play/status_text.h"
 #include "tests/play/fake_play_host.h"
-#include "tools/solver/stroke_search.h"
+#include "tests/play/replay_holes.h"
 
 namespace {
 
@@ -29,33 +29,11 @@ protected:
     static void SetUpTestSuite() { course_ = new Course(BuildCourse()); }
     static void TearDownTestSuite() { delete course_; }
 
-    /// Hole `number` holed out by the game's own stroke search.
-    static ReplayHole Searched(int number) {
-        Solid solid;
-        LoadHole(*course_, number, solid);
-        const StrokePlan plan = SearchStrokes(solid, (*course_)[number], kStrokeLimit);
-        EXPECT_TRUE(plan.holed) << "hole " << number;
-        ReplayHole played{number, {}};
-        for (const PlannedStroke& s : plan.strokes)
-            played.strokes.push_back({s.from.face, s.from.x, s.from.y, s.from.z, s.vx, s.vy});
-        return played;
-    }
+    static ReplayHole Searched(int number) { return SearchedHole(*course_, number); }
 
     /// Seven short taps from the tee of hole `number`: the hole ends with 9, not in the cup.
     static ReplayHole SevenTaps(int number) {
-        Solid solid;
-        LoadHole(*course_, number, solid);
-        BallState ball;
-        PlaceOnTee(ball, (*course_)[number]);
-        ReplayHole played{number, {}};
-        for (int i = 0; i < kStrokeLimit; ++i) {
-            played.strokes.push_back({ball.face, ball.x, ball.y, ball.z, 0.3f, 0.0f});
-            ball.vx = 0.3f;
-            ball.vy = 0.0f;
-            StrokeState stroke;
-            Roll(solid, (*course_)[number], ball, stroke, kMostReplayFrames);
-        }
-        return played;
+        return PlayedHole(*course_, number, std::vector<BallVelocity>(kStrokeLimit, {0.3f, 0.0f}));
     }
 
     /// The frames the show takes: per hole the turn of the view, the aim and roll of each

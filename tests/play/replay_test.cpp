@@ -11,12 +11,11 @@
 #include "course/solid.h"
 #include "play/replay_check.h"
 #include "play/replay_file.h"
-#include "play/roll.h"
 #include "play/saved_tournament.h"
 #include "records/replay_key.h"
 #include "tests/play/memory_replay_shelf.h"
+#include "tests/play/replay_holes.h"
 #include "tests/play/tournament_saves.h"
-#include "tools/solver/stroke_search.h"
 
 namespace {
 
@@ -25,33 +24,9 @@ protected:
     static void SetUpTestSuite() { course_ = new Course(BuildCourse()); }
     static void TearDownTestSuite() { delete course_; }
 
-    /// Hole `number` played with the game's own stroke search, as `replay make` does.
-    static ReplayHole Searched(int number) {
-        Solid solid;
-        LoadHole(*course_, number, solid);
-        const StrokePlan plan = SearchStrokes(solid, (*course_)[number], kStrokeLimit);
-        EXPECT_TRUE(plan.holed) << "hole " << number;
-        ReplayHole played{number, {}};
-        for (const PlannedStroke& s : plan.strokes)
-            played.strokes.push_back({s.from.face, s.from.x, s.from.y, s.from.z, s.vx, s.vy});
-        return played;
-    }
-
-    /// Hole `number` played with the given velocities, each from where the last one rested.
+    static ReplayHole Searched(int number) { return SearchedHole(*course_, number); }
     static ReplayHole Played(int number, const std::vector<BallVelocity>& velocities) {
-        Solid solid;
-        LoadHole(*course_, number, solid);
-        BallState ball;
-        PlaceOnTee(ball, (*course_)[number]);
-        ReplayHole played{number, {}};
-        for (const BallVelocity& v : velocities) {
-            played.strokes.push_back({ball.face, ball.x, ball.y, ball.z, v.vx, v.vy});
-            ball.vx = v.vx;
-            ball.vy = v.vy;
-            StrokeState stroke;
-            Roll(solid, (*course_)[number], ball, stroke, kMostReplayFrames);
-        }
-        return played;
+        return PlayedHole(*course_, number, velocities);
     }
 
     static Replay Of(std::vector<ReplayHole> holes) {

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -124,9 +125,13 @@ void AnswerSaveDialogWith(const QString& path) {
     QObject::connect(poll, &QTimer::timeout, [poll, path] {
         auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!chooser) return;
+        auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+        if (!name || !chooser->isVisible()) return;
         poll->deleteLater();
         poll->stop();
-        chooser->selectFile(path);
+        // The whole path typed into the name box, as a user would: it does not wait for the
+        // dialog to list a folder, which it does on a thread of its own.
+        name->setText(path);
         QMetaObject::invokeMethod(chooser, &QDialog::accept);
     });
     poll->start(10);
