@@ -187,6 +187,8 @@ TForm6::TForm6(const Game& game, ReplayShelf& replays, QWidget* parent)
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm6::ComboBox1Change);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+    Button1->installEventFilter(this);
+    Button2->installEventFilter(this);
     FindSelectedReplay();
 }
 
@@ -256,6 +258,19 @@ void TForm6::mousePressEvent(QMouseEvent* event) {
     if (at.x() > x0 && at.x() < x0 + width && at.y() > kTableTop && row >= 1 && row <= kFamePlaces)
         SelectPlace(row);
     QDialog::mousePressEvent(event);
+}
+
+bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+    // Up and Down move through the places, so that a place can be chosen for Watch without a
+    // mouse; the list box keeps its own arrows for choosing the list.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            SelectPlace(selectedPlace_ + (key == Qt::Key_Up ? -1 : 1));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm6::FormKeyPress(int key) {

@@ -254,6 +254,19 @@ TEST_F(WatchButtonTest, WatchIsEnabledOnlyForAPlaceWhoseReplayProvesIt) {
     };
     EXPECT_TRUE(marked(4));
     EXPECT_FALSE(marked(1));
+    // Or by the arrows, from the buttons, without leaving the list.
+    window_.Button1->setFocus();
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down})
+        QTest::keyClick(window_.Button1, key);
+    EXPECT_EQ(window_.SelectedPlace(), 2);
+    EXPECT_FALSE(window_.Button2->isEnabled());
+    QTest::keyClick(window_.Button1, Qt::Key_Up);
+    EXPECT_EQ(window_.SelectedPlace(), 1);
+    EXPECT_TRUE(window_.Button2->isEnabled());
+    window_.SelectPlace(kFamePlaces);
+    QTest::keyClick(window_.Button1, Qt::Key_Down);
+    EXPECT_EQ(window_.SelectedPlace(), kFamePlaces);
+    window_.SelectPlace(4);
     // Another list starts on its best place.
     window_.ComboBox1->setCurrentText("6 holes");
     EXPECT_EQ(window_.SelectedPlace(), 1);
