@@ -4,8 +4,9 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
+
+#include "adapters/game_data_folder.h"
 
 namespace {
 const QString kSuffix = ".json";
@@ -25,9 +26,7 @@ bool LooksLikeReplay(const QString& fileName) {
 }  // namespace
 
 ReplayShelfFolder::ReplayShelfFolder(std::size_t mostBytes)
-    : ReplayShelfFolder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                            "/Dolvarn/Quelvane/replays",
-                        mostBytes) {}
+    : ReplayShelfFolder(GameDataFolder() + "/replays", mostBytes) {}
 
 ReplayShelfFolder::ReplayShelfFolder(const QString& folder, std::size_t mostBytes)
     : folder_(folder), mostBytes_(mostBytes) {}

@@ -7,8 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <utility>
+
+#include "adapters/game_data_folder.h"
 
 namespace {
 // The rename that replaced the file is only durable once its folder is synced.
@@ -20,9 +21,7 @@ void SyncFolder(const QString& folder) {
 }
 }  // namespace
 
-TournamentSaveFile::TournamentSaveFile()
-    : TournamentSaveFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                         "/Dolvarn/Quelvane/tournament") {}
+TournamentSaveFile::TournamentSaveFile() : TournamentSaveFile(GameDataFolder() + "/tournament") {}
 
 TournamentSaveFile::TournamentSaveFile(const QString& path) : path_(path) {}
 

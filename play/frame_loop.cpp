@@ -2,6 +2,7 @@
 
 #include "play/attract.h"
 #include "play/cup.h"
+#include "play/hole_view.h"
 #include "play/play_loop.h"
 #include "play/roll.h"
 #include "play/tournament.h"
@@ -123,13 +124,8 @@ void PlayLoop::AttractFrame() {
 }
 
 ViewPoint PlayLoop::PrepareHoleScene(FrameDrawing& drawing) {
-    const int hole = game_.tournament.currentHole;
-    drawing.ground = FrameDrawing::Ground::Hole;
-    drawing.solid = &game_.solid;
-    drawing.scene = &game_.scene;
-    drawing.wallColour = game_.course[IsHoleNumber(hole) ? hole : 0].wallColour;
-    return PrepareScene(game_.view, game_.solid, game_.scene, game_.ball.x, game_.ball.y,
-                        game_.ball.z);
+    return PrepareHoleDrawing(game_.course, game_.tournament.currentHole, game_.view, game_.solid,
+                              game_.scene, game_.ball, drawing);
 }
 
 void PlayLoop::ShowSceneWithBall() {
@@ -145,11 +141,7 @@ void PlayLoop::ShowSceneWithBall() {
 }
 
 void PlayLoop::MoveBall(FrameDrawing& drawing) {
-    BallOnScreen& ball = game_.ballOnScreen;
-    MoveAnchor(ball, game_.scene);
-    drawing.moveBall = true;
-    drawing.ball = {ball.prevScreenX, ball.prevScreenY, ball.screenX, ball.screenY,
-                    game_.drop.frame == -1};
+    AddBallMove(game_.ballOnScreen, game_.scene, game_.drop.frame == -1, drawing);
 }
 
 void PlayLoop::ShowCurrentFlag() {

@@ -1,6 +1,7 @@
 #include "play/replay_show.h"
 
 #include "play/cup.h"
+#include "play/hole_view.h"
 #include "play/replay_check.h"
 #include "play/roll.h"
 #include "play/status_text.h"
@@ -197,11 +198,8 @@ void ReplayShow::HoleDone(PlayHost& host) {
 }
 
 void ReplayShow::PrepareHoleScene(FrameDrawing& drawing) {
-    drawing.ground = FrameDrawing::Ground::Hole;
-    drawing.solid = &solid_;
-    drawing.scene = &scene_;
-    drawing.wallColour = course_[CurrentHole()].wallColour;
-    const ViewPoint ball = PrepareScene(view_, solid_, scene_, ball_.x, ball_.y, ball_.z);
+    const ViewPoint ball =
+        PrepareHoleDrawing(course_, CurrentHole(), view_, solid_, scene_, ball_, drawing);
     onScreen_.viewX = ball.x;
     onScreen_.viewY = ball.y;
 }
@@ -217,21 +215,14 @@ void ReplayShow::ShowSceneWithBall(PlayHost& host) {
 }
 
 void ReplayShow::MoveBall(FrameDrawing& drawing) {
-    MoveAnchor(onScreen_, scene_);
-    drawing.moveBall = true;
-    drawing.ball = {onScreen_.prevScreenX, onScreen_.prevScreenY, onScreen_.screenX,
-                    onScreen_.screenY, !dropping_};
+    AddBallMove(onScreen_, scene_, !dropping_, drawing);
 }
 
 void ReplayShow::WritePanels(PlayHost& host) {
     const int hole = CurrentHole();
-    player_.overPar[hole] = player_.strokes[hole] - course_[hole].par;
+    RecomputeOverPar(player_, course_, hole);
     player_.totalStrokes = 0;
-    player_.totalOverPar = 0;
-    for (int h = 1; h <= kHoleCount; ++h) {
-        player_.totalStrokes += player_.strokes[h];
-        player_.totalOverPar += player_.overPar[h];
-    }
+    for (int h = 1; h <= kHoleCount; ++h) player_.totalStrokes += player_.strokes[h];
     host.SetPanelText(kPlayerPanel, "");
     host.SetPanelText(kNamePanel, replay_.name);
     host.SetPanelText(kHolePanel, HoleText(hole, course_[hole].name));

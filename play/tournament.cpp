@@ -111,8 +111,12 @@ void RecordStroke(Tournament& tournament, const Course& course) {
 }
 
 void RecomputeOverPar(Tournament& tournament, const Course& course, int player, int hole) {
-    if (player < 1 || player > kPlayerSlots || !IsHoleNumber(hole)) return;
-    PlayerRecord& record = tournament.players[player];
+    if (player < 1 || player > kPlayerSlots) return;
+    RecomputeOverPar(tournament.players[player], course, hole);
+}
+
+void RecomputeOverPar(PlayerRecord& record, const Course& course, int hole) {
+    if (!IsHoleNumber(hole)) return;
     record.overPar[hole] = record.strokes[hole] - course[hole].par;
     record.totalOverPar = 0;
     for (int h = 1; h <= kHoleCount; ++h) record.totalOverPar += record.overPar[h];

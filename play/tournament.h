@@ -68,6 +68,8 @@ void RecordStroke(Tournament& tournament, const Course& course);
 
 /// OverPar[h] of slot p from its strokes and the hole's par; TotalOverPar summed anew.
 void RecomputeOverPar(Tournament& tournament, const Course& course, int player, int hole);
+/// The same for one player's record.
+void RecomputeOverPar(PlayerRecord& record, const Course& course, int hole);
 
 /// Marks the current hole played and makes the next one current; false when none is left,
 /// in which case the current hole stays the last one played.
