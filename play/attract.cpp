@@ -27,14 +27,14 @@ void Fall(Particle& p) {
     }
 }
 
-void Project(const ViewAngles& angles, Particle& p) {
-    const AttractPoint ground = ProjectAttractPoint(angles, p.x, p.y, 0.0f);
+void Project(const ViewTurn& turn, Particle& p) {
+    const AttractPoint ground = ProjectAttractPoint(turn, p.x, p.y, 0.0f);
     p.shadowViewX = ground.view.x;
     p.shadowViewY = ground.view.y;
     p.shadowViewZ = ground.view.z;
     p.shadowScreenX = ground.screenX;
     p.shadowScreenY = ground.screenY;
-    const AttractPoint ball = ProjectAttractPoint(angles, p.x, p.y, p.z);
+    const AttractPoint ball = ProjectAttractPoint(turn, p.x, p.y, p.z);
     p.viewX = ball.view.x;
     p.viewY = ball.view.y;
     p.viewZ = ball.view.z;
@@ -128,6 +128,7 @@ void GatherOnHole(Attract& attract, const Hole& hole, Random& random) {
 
 void AttractStep(Attract& attract, const Course& course, Random& random, AttractPicture& picture) {
     attract.angles.spin += 1.0f;
+    const ViewTurn turn(attract.angles);
     picture.count = attract.count;
     for (int i = 1; i <= attract.count; ++i) {
         attract.current = i;
@@ -136,7 +137,7 @@ void AttractStep(Attract& attract, const Course& course, Random& random, Attract
         p.x = DriftTowards(p.x, p.targetX);
         p.y = DriftTowards(p.y, p.targetY);
         p.z = DriftTowards(p.z, p.targetZ);
-        Project(attract.angles, p);
+        Project(turn, p);
         picture.shadows[i - 1] = ShadowBoxAt(p.shadowScreenX, p.shadowScreenY);
     }
     OrderBalls(attract, picture);

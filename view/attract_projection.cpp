@@ -8,8 +8,8 @@ constexpr float kShadowHalfWidth = 7.0f;
 constexpr float kShadowHalfHeight = 3.0f;
 }  // namespace
 
-AttractPoint ProjectAttractPoint(const ViewAngles& angles, float x, float y, float z) {
-    const ViewPoint view = RotateToView(angles, x, y, z);
+AttractPoint ProjectAttractPoint(const ViewTurn& turn, float x, float y, float z) {
+    const ViewPoint view = RotateToView(turn, x, y, z);
     return {view, view.x + kScreenOriginX, kScreenOriginY - view.y};
 }
 

@@ -16,8 +16,8 @@ struct AttractPoint {
     float screenX = 0, screenY = 0;
 };
 
-/// Turns (x, y, z) by `angles` and places it on the screen at (x2 + 316, 260 - y2).
-AttractPoint ProjectAttractPoint(const ViewAngles& angles, float x, float y, float z);
+/// Turns (x, y, z) by the animation's angles and places it on the screen at (x2 + 316, 260 - y2).
+AttractPoint ProjectAttractPoint(const ViewTurn& turn, float x, float y, float z);
 
 /// A shadow ellipse's box in whole pixels, GDI style (right and bottom left out).
 struct ShadowBox {

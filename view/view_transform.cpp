@@ -13,22 +13,36 @@ void KeepInside(int& origin, float view, int sign, float lo, float hi) {
 }
 }  // namespace
 
-ViewPoint RotateToView(const ViewAngles& view, float x, float y, float z) {
+ViewTurn::ViewTurn(const ViewAngles& view) {
     const double s = Radians(view.spin), r = Radians(view.roll), t = Radians(view.tilt);
-    const float x1 = static_cast<float>(std::cos(s) * x - std::sin(s) * y);
-    const float y1 = static_cast<float>(std::sin(s) * x + std::cos(s) * y);
-    const float z1 = static_cast<float>(std::cos(r) * z - std::sin(r) * x1);
-    const float x2 = static_cast<float>(std::sin(r) * z + std::cos(r) * x1);
-    const float y2 = static_cast<float>(std::cos(t) * y1 - std::sin(t) * z1);
-    const float z2 = static_cast<float>(std::sin(t) * y1 + std::cos(t) * z1);
+    sinSpin = std::sin(s);
+    cosSpin = std::cos(s);
+    sinRoll = std::sin(r);
+    cosRoll = std::cos(r);
+    sinTilt = std::sin(t);
+    cosTilt = std::cos(t);
+}
+
+ViewPoint RotateToView(const ViewTurn& turn, float x, float y, float z) {
+    const float x1 = static_cast<float>(turn.cosSpin * x - turn.sinSpin * y);
+    const float y1 = static_cast<float>(turn.sinSpin * x + turn.cosSpin * y);
+    const float z1 = static_cast<float>(turn.cosRoll * z - turn.sinRoll * x1);
+    const float x2 = static_cast<float>(turn.sinRoll * z + turn.cosRoll * x1);
+    const float y2 = static_cast<float>(turn.cosTilt * y1 - turn.sinTilt * z1);
+    const float z2 = static_cast<float>(turn.sinTilt * y1 + turn.cosTilt * z1);
     return {x2, y2, z2};
 }
 
+ViewPoint RotateToView(const ViewAngles& view, float x, float y, float z) {
+    return RotateToView(ViewTurn(view), x, y, z);
+}
+
 void TransformAndSort(const ViewAngles& view, const Solid& solid, Scene& scene) {
+    const ViewTurn turn(view);
     for (int v = 1; v <= solid.vertexCount; ++v) {
         for (int u : {v, v + kBaseOffset}) {
             const ViewPoint p =
-                RotateToView(view, static_cast<float>(solid.x[u]), static_cast<float>(solid.y[u]),
+                RotateToView(turn, static_cast<float>(solid.x[u]), static_cast<float>(solid.y[u]),
                              static_cast<float>(solid.z[u]));
             scene.viewX[u] = p.x;
             scene.viewY[u] = p.y;

@@ -18,8 +18,16 @@ struct ViewPoint {
     float x, y, z;  ///< z is the depth: larger is nearer the viewer
 };
 
+/// The sines and cosines of a view's three angles, in double precision: worked out once for
+/// all the points turned by the same view.
+struct ViewTurn {
+    explicit ViewTurn(const ViewAngles& view);
+    double sinSpin, cosSpin, sinRoll, cosRoll, sinTilt, cosTilt;
+};
+
 /// Turns a course point by spin, roll and tilt; each plane rotation is computed in double
 /// precision and stored as a float.
+ViewPoint RotateToView(const ViewTurn& turn, float x, float y, float z);
 ViewPoint RotateToView(const ViewAngles& view, float x, float y, float z);
 
 /// One drawn scene: rotated and projected vertices, the painter's order and the placement.
