@@ -18,13 +18,17 @@ void FillEllipse(QImage& image, int left, int top, int right, int bottom, QRgb c
     const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
     const double rx = (right - left) / 2.0, ry = (bottom - top) / 2.0;
     if (rx <= 0 || ry <= 0) return;
+    // The picture is reached once: asking it for each row would check each time whether
+    // it is shared, which costs more than the row of a small ellipse.
+    const qsizetype stride = image.bytesPerLine();
+    uchar* bits = image.bits();
     for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
         const double dy = (y - cy) / ry;
         const double half = rx * std::sqrt(std::max(0.0, 1.0 - dy * dy));
         const int from = std::max(static_cast<int>(std::ceil(cx - half)), std::max(left, 0));
         const int to = std::min(static_cast<int>(std::floor(cx + half)),
                                 std::min(right - 1, image.width() - 1));
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = from; x <= to; ++x) line[x] = colour;
     }
 }

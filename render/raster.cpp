@@ -27,6 +27,16 @@ void BlitRect(const QImage& source, int sourceX, int sourceY, QImage& target, in
     }
 }
 
+namespace {
+// The width of the ball, the sprite stamped most: a row of known width is a few vector
+// operations, without the checks a row of any width needs.
+constexpr int kBallWidth = 16;
+
+inline void StampRow(const QRgb* keep, const QRgb* sprite, QRgb* out, int from, int to) {
+    for (int i = from; i < to; ++i) out[i] = (out[i] & keep[i]) | sprite[i] | 0xFF000000u;
+}
+}  // namespace
+
 void StampMasked(const QImage& mask, const QImage& sheet, int spriteX, int spriteY, QImage& target,
                  int targetX, int targetY) {
     const int skipLeft = std::max(0, -targetX), skipTop = std::max(0, -targetY);
@@ -44,7 +54,9 @@ void StampMasked(const QImage& mask, const QImage& sheet, int spriteX, int sprit
         const auto* sprite =
             reinterpret_cast<const QRgb*>(sheetBits + (spriteY + row) * sheetStride) + spriteX;
         auto* out = reinterpret_cast<QRgb*>(outBits + (targetY + row) * outStride) + targetX;
-        for (int i = skipLeft; i < right; ++i)
-            out[i] = (out[i] & keep[i]) | sprite[i] | 0xFF000000u;
+        if (skipLeft == 0 && right == kBallWidth)
+            StampRow(keep, sprite, out, 0, kBallWidth);
+        else
+            StampRow(keep, sprite, out, skipLeft, right);
     }
 }
