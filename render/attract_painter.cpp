@@ -1,5 +1,8 @@
 #include "render/attract_painter.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "render/gdi_shapes.h"
 
 void PaintAttract(QImage& backBuffer, const BallImages& images, const AttractPicture& picture) {
@@ -11,9 +14,8 @@ void PaintAttract(QImage& backBuffer, const BallImages& images, const AttractPic
         StampBall(backBuffer, images, picture.ballX[n], picture.ballY[n]);
 }
 
-std::vector<QRect> AttractBoxes(const AttractPicture& picture) {
-    std::vector<QRect> boxes;
-    boxes.reserve(2 * static_cast<std::size_t>(picture.count));
+void AttractBoxes(const AttractPicture& picture, std::vector<QRect>& boxes) {
+    boxes.clear();
     for (int n = 0; n < picture.count; ++n) {
         const ShadowBox& shadow = picture.shadows[n];
         boxes.emplace_back(shadow.left, shadow.top, shadow.right - shadow.left,
@@ -21,5 +23,17 @@ std::vector<QRect> AttractBoxes(const AttractPicture& picture) {
         const PixelBox ball = SpriteBox(picture.ballX[n], picture.ballY[n]);
         boxes.emplace_back(ball.x, ball.y, ball.width, ball.height);
     }
-    return boxes;
+}
+
+QRect BoundingBox(const std::vector<QRect>& boxes) {
+    // Plain integers: uniting QRects one by one calls into Qt for every box.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const QRect& box : boxes) {
+        if (box.isEmpty()) continue;
+        left = std::min(left, box.left());
+        top = std::min(top, box.top());
+        right = std::max(right, box.right());
+        bottom = std::max(bottom, box.bottom());
+    }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }

@@ -12,6 +12,9 @@
 void PaintAttract(QImage& backBuffer, const BallImages& images, const AttractPicture& picture);
 
 /// Every pixel a frame of `picture` paints: its shadows' and its balls' boxes, which may
-/// overlap. A plain list, because a region merging some 200 boxes at every frame costs more
-/// than copying the overlaps twice.
-std::vector<QRect> AttractBoxes(const AttractPicture& picture);
+/// overlap, in place of what `boxes` held (its room is kept from frame to frame). A plain
+/// list, because a region merging some 200 boxes at every frame costs more than it saves.
+void AttractBoxes(const AttractPicture& picture, std::vector<QRect>& boxes);
+
+/// The smallest rectangle holding every one of `boxes` that is not empty; empty for none.
+QRect BoundingBox(const std::vector<QRect>& boxes);

@@ -93,22 +93,21 @@ QRect GameScreen::InvertAimLine(const AimLine& line) {
 // The first frame after anything else lays grass over the back buffer, paints the balls,
 // shows the whole picture and lays grass again: whatever stood there before (the last
 // hole of a tournament) is gone. From then on the back buffer holds plain grass, and each
-// frame works on the window's picture alone: it lays grass over the last frame's balls and
-// shadows, paints the new ones, and the window repaints the bounding box of what changed.
-// The small grass tile stays in the cache, where copying from the whole back buffer would not.
+// frame works on the window's picture alone: it lays grass over the cells the last frame's
+// balls and shadows touched, paints the new ones, and the window repaints the bounding box of
+// what changed.
 QRect GameScreen::ShowAttract(const AttractPicture& picture) {
-    std::vector<QRect> drawn = AttractBoxes(picture);
+    AttractBoxes(picture, drawnAttract_);
+    const QRect drawn = BoundingBox(drawnAttract_);
     QRect changed;
     if (attractOnGrass_) {
-        for (const QRect& box : lastAttract_) {
-            LayGrass(shown_, pictures_.grassTile, box);
-            if (hiRes_) hiRes_->LayGrass(HiResScreen::Picture::Shown, box);
-            changed |= box;
-        }
+        attractCells_.LayGrass(shown_, pictures_.grassTile);
+        if (hiRes_)
+            for (const QRect& box : lastAttract_)
+                hiRes_->LayGrass(HiResScreen::Picture::Shown, box);
         PaintAttract(shown_, pictures_.ball, picture);
         if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
-        for (const QRect& box : drawn) changed |= box;
-        changed = Repainted(changed);
+        changed = Repainted(lastAttractBox_ | drawn);
     } else {
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
         PaintAttract(pictures_.backBuffer, pictures_.ball, picture);
@@ -119,8 +118,11 @@ QRect GameScreen::ShowAttract(const AttractPicture& picture) {
         changed = PresentWhole();
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
         if (hiRes_) hiRes_->DrawBackground();
+        attractCells_.Clear();
         attractOnGrass_ = true;
     }
-    lastAttract_ = std::move(drawn);
+    for (const QRect& box : drawnAttract_) attractCells_.Mark(box);
+    std::swap(lastAttract_, drawnAttract_);
+    lastAttractBox_ = drawn;
     return changed;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "render/grass_cells.h"
 #include "render/hi_res_screen.h"
 #include "render/scene_painter.h"
 #include "view/attract_projection.h"
@@ -58,6 +59,9 @@ private:
     /// the last one: the next frame need only clear and paint what it and the last one
     /// painted.
     bool attractOnGrass_ = false;
-    std::vector<QRect> lastAttract_;
+    GrassCells attractCells_{kWidth, kHeight};  ///< where the last frame painted, by cells
+    std::vector<QRect> lastAttract_;            ///< the same boxes, for the hi-res picture
+    QRect lastAttractBox_;                      ///< their bounding box
+    std::vector<QRect> drawnAttract_;           ///< the boxes of the frame being drawn
     std::optional<HiResScreen> hiRes_;
 };

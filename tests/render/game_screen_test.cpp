@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "course/catalogue.h"
+#include "render/attract_painter.h"
 #include "render/sprites.h"
 
 namespace {
@@ -72,6 +73,43 @@ TEST_F(GameScreenTest, AttractAfterAHoleShowsNothingOfTheHole) {
     EXPECT_EQ(screen_.ShowAttract(picture), QRect(0, 0, 630, 385));  // the whole picture
     screen_.ShowAttract(picture);
     EXPECT_EQ(NotGrass({QRect(80, 70, 40, 40)}), 0);  // round the ball and its shadow
+}
+
+// Frame after frame, with balls crowding together, crossing each other's paths and leaving
+// the picture, the window shows exactly grass with that frame's shadows and balls painted on
+// it, and repaints a box holding every pixel that changed.
+TEST_F(GameScreenTest, EachAttractFrameShowsItsBallsOnGrassAlone) {
+    ShowHoleOnTee(1);
+    QImage before = screen_.WindowPicture();
+    for (int frame = 0; frame < 40; ++frame) {
+        AttractPicture picture;
+        picture.count = kParticleCount;
+        for (int n = 0; n < kParticleCount; ++n) {
+            // Every third ball runs left to right across the others and off the edge, and
+            // every seventh falls off the bottom.
+            const float x = n % 3 == 0 ? -20.0f + 17.0f * frame : 40.0f + 6.0f * n - 2.5f * frame;
+            const float y =
+                n % 7 == 0 ? 300.0f + 4.0f * frame : 30.0f + 3.5f * (n % 33) + 1.75f * frame;
+            picture.ballX[n] = x;
+            picture.ballY[n] = y;
+            picture.shadows[n] = ShadowBoxAt(x + 0.5f * n - 20.0f, y + 15.0f + (n % 5));
+        }
+        const QRect repainted = screen_.ShowAttract(picture);
+
+        QImage expected(GameScreen::kWidth, GameScreen::kHeight, QImage::Format_RGB32);
+        DrawBackground(expected, grass_);
+        PaintAttract(expected, screen_.Pictures().ball, picture);
+        const QImage& shown = screen_.WindowPicture();
+        int wrong = 0, outside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                wrong += shown.pixel(x, y) != expected.pixel(x, y);
+                outside += shown.pixel(x, y) != before.pixel(x, y) && !repainted.contains(x, y);
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << frame;
+        EXPECT_EQ(outside, 0) << "frame " << frame;
+        before = shown;
+    }
 }
 
 // At a fractional device pixel ratio the window repaints what each step names, in course
