@@ -2,13 +2,15 @@
 
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 #include <vector>
 
-/// The parts of a picture that may hold something other than grass, kept as cells of 8 x 8
-/// pixels. Grass goes back over the marked cells in one pass, row after row, with a short
-/// fixed-size copy per cell: for many small overlapping boxes that is far cheaper than
-/// copying each box row by row, and a cell that overlaps several boxes is laid once. Where a
-/// cell reaches beyond its boxes the picture already holds grass, which it keeps.
+/// The parts of a picture that may hold something other than grass, kept row by row as cells
+/// of 4 pixels, a bit each. Grass goes back over the marked cells in one pass down the
+/// picture, one 16-byte copy per cell: for many small overlapping boxes that is far cheaper
+/// than copying each box row by row, a pixel under several boxes is laid once, and the pass
+/// touches little more of the picture than the boxes do. Where a cell reaches beyond its
+/// boxes the picture already holds grass, which it keeps.
 class GrassCells {
 public:
     /// Cells for a picture of `width` x `height` pixels, none marked.
@@ -25,9 +27,13 @@ public:
     void Clear();
 
 private:
-    static constexpr int kCell = 8;
+    using Word = std::uint64_t;
+    static constexpr int kCellWidth = 4;
+    static constexpr int kCellsPerWord = 64;
+
     int width_, height_;
-    int columns_, rows_;
-    std::vector<unsigned char> marked_;  ///< row by row, one per cell
-    std::vector<int> lefts_;             ///< the marked cells' left edges in one row of cells
+    int wordsPerRow_;
+    std::vector<Word> marked_;  ///< row by row, a bit per cell
+    /// The rows that may hold marks; none while firstRow_ > lastRow_.
+    int firstRow_, lastRow_;
 };
