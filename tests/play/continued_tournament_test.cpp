@@ -8,14 +8,10 @@
 #include <memory>
 #include <set>
 
-#include "adapters/standard_random.h"
 #include "course/catalogue.h"
-#include "play/play_loop.h"
 #include "records/load_records.h"
-#include "tests/platform_doubles.h"
-#include "tests/play/fake_play_host.h"
+#include "tests/play/play_rig.h"
 #include "tests/play/stroke_finder.h"
-#include "tests/recording_prompt.h"
 
 namespace {
 /// The game dying at this point: nothing after it happens.
@@ -35,21 +31,15 @@ public:
 };
 
 /// One start of the game on the disk's store and file: what a crash throws away.
-struct GameRun {
+struct GameRun : PlayRig {
     GameRun(const Course& course, MemoryStore& store, TournamentFile& file, std::int64_t ticks,
             std::uint32_t clockSeed)
-        : game(course), records{store, prompt}, loop(game, host, random, records, file) {
+        : PlayRig(course, store, file) {
         InitCourse(game);
         LoadRecords(game.fame, records);
         loop.StartClock(ticks);
         random.Seed(clockSeed);
     }
-    Game game;
-    FakePlayHost host;
-    StandardRandom random;
-    RecordingPrompt prompt;
-    RecordsKeeper records;
-    PlayLoop loop;
 };
 
 /// The three players at the table: slot 2 searches for good strokes, 5 and 7 play a fixed

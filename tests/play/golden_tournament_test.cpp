@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "adapters/standard_random.h"
 #include "course/catalogue.h"
-#include "play/play_loop.h"
-#include "tests/platform_doubles.h"
-#include "tests/play/fake_play_host.h"
+#include "tests/play/play_rig.h"
 #include "tests/play/stroke_finder.h"
-#include "tests/recording_prompt.h"
 
 // One whole tournament for a fixed seed, played with the mouse through the frame loop on a
 // host that draws nothing, pinned to its exact outcome: any change of behaviour (physics,
@@ -41,18 +37,15 @@ struct Outcome {
 
 Outcome PlayTournament() {
     const Course course = BuildCourse();
-    Game game{course};
-    FakePlayHost host;
-    StandardRandom random;
     MemoryStore store;
-    RecordingPrompt prompt;
-    RecordsKeeper records{store, prompt};
     MemoryTournamentFile file;
-    PlayLoop loop{game, host, random, records, file};
+    PlayRig rig{course, store, file};
+    Game& game = rig.game;
+    PlayLoop& loop = rig.loop;
     InitCourse(game);
     std::int64_t ticks = 7000000;
     loop.StartClock(ticks);
-    random.Seed(424242);
+    rig.random.Seed(424242);
     Tournament& tournament = game.tournament;
     const int seats[] = {2, 5, 7};
     for (int p : seats) {
@@ -113,7 +106,7 @@ Outcome PlayTournament() {
     }
     std::vector<int> holes = played;
     outcome.strokes.push_back(holes);
-    outcome.sounds = host.sounds;
+    outcome.sounds = rig.host.sounds;
     return outcome;
 }
 

@@ -144,17 +144,13 @@ TEST_F(ReplayTest, TheStrokesOfAPlayedTournamentProveEveryPlayersSeries) {
 }
 
 TEST_F(ReplayTest, APlayedTournamentKeepsTheReplayOfEveryListedPlace) {
-    Game game{*course_};
-    FakePlayHost host;
-    StandardRandom random;
     MemoryStore store;
-    RecordingPrompt prompt;
     MemoryReplayShelf shelf;
-    RecordsKeeper records{store, prompt, false, &shelf};
     MemoryTournamentFile file;
-    PlayLoop loop{game, host, random, records, file};
+    PlayRig rig{*course_, store, file, &shelf};
+    const Game& game = rig.game;
     shelf.Put("hole1-stale", "a place that has dropped out");
-    PlayTournament(game, loop, random, 3, HoleCountMode::Six);
+    PlayTournament(rig.game, rig.loop, rig.random, 3, HoleCountMode::Six);
 
     const std::vector<std::string> listed = ListedReplayKeys(game.fame);
     ASSERT_FALSE(listed.empty());

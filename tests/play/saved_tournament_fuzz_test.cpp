@@ -81,15 +81,12 @@ TEST(SavedTournamentFuzz, MutatedSavesAreRefusedOrContinueSafely) {
     int accepted = 0, continued = 0;
     for (std::uint32_t n = 0; n < count; ++n) {
         const Mutation mutation(seed + n, saves);
-        Game game{course};
-        FakePlayHost host;
-        StandardRandom random;
         MemoryStore store;
-        RecordingPrompt prompt;
-        RecordsKeeper records{store, prompt};
         MemoryTournamentFile file;
         file.bytes = mutation.text;
-        PlayLoop loop{game, host, random, records, file};
+        PlayRig rig{course, store, file};
+        Game& game = rig.game;
+        PlayLoop& loop = rig.loop;
         InitCourse(game);
         std::int64_t ticks = 5000;
         loop.StartClock(ticks);

@@ -4,11 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "adapters/standard_random.h"
-#include "play/play_loop.h"
-#include "tests/platform_doubles.h"
-#include "tests/play/fake_play_host.h"
-#include "tests/recording_prompt.h"
+#include "tests/play/play_rig.h"
 
 /// Plays a whole tournament through `loop`: `players` players (slots 1..players) play
 /// `holes` holes in random order with a fixed cycle of drags. `holeStarted` hears the number
@@ -50,12 +46,7 @@ inline void PlayTournament(
 /// last, and the file the game keeps when it exits in the middle of the third hole.
 inline std::vector<std::string> TournamentSaves(const Course& course, int players,
                                                 HoleCountMode holes) {
-    Game game{course};
-    FakePlayHost host;
-    StandardRandom random;
     MemoryStore store;
-    RecordingPrompt prompt;
-    RecordsKeeper records{store, prompt};
     std::vector<std::string> saves;
     struct Collecting : MemoryTournamentFile {
         explicit Collecting(std::vector<std::string>& into) : saves(into) {}
@@ -65,9 +56,9 @@ inline std::vector<std::string> TournamentSaves(const Course& course, int player
         }
         std::vector<std::string>& saves;
     } file{saves};
-    PlayLoop loop{game, host, random, records, file};
-    PlayTournament(game, loop, random, players, holes, [&loop](int holesStarted) {
-        if (holesStarted == 3) loop.KeepTournamentOnExit();
+    PlayRig rig{course, store, file};
+    PlayTournament(rig.game, rig.loop, rig.random, players, holes, [&rig](int holesStarted) {
+        if (holesStarted == 3) rig.loop.KeepTournamentOnExit();
     });
     return saves;
 }
