@@ -32,7 +32,10 @@ namespace {
 // operations, without the checks a row of any width needs.
 constexpr int kBallWidth = 16;
 
-inline void StampRow(const QRgb* keep, const QRgb* sprite, QRgb* out, int from, int to) {
+// The rows never overlap one another; saying so lets the compiler work on several pixels at
+// once without checking first.
+inline void StampRow(const QRgb* __restrict keep, const QRgb* __restrict sprite,
+                     QRgb* __restrict out, int from, int to) {
     for (int i = from; i < to; ++i) out[i] = (out[i] & keep[i]) | sprite[i] | 0xFF000000u;
 }
 }  // namespace
