@@ -6,9 +6,13 @@
 #include "render/gdi_shapes.h"
 
 void PaintAttract(QImage& backBuffer, const BallImages& images, const AttractPicture& picture) {
+    // Shadows away from the picture's left and top edges share one size.
+    EllipseRows shape;
     for (int n = 0; n < picture.count; ++n) {
         const ShadowBox& box = picture.shadows[n];
-        FillEllipse(backBuffer, box.left, box.top, box.right, box.bottom, qRgb(0, 96, 0));
+        const int width = box.right - box.left, height = box.bottom - box.top;
+        if (width != shape.width || height != shape.height) shape = EllipseRowsOf(width, height);
+        FillEllipse(backBuffer, box.left, box.top, shape, qRgb(0, 96, 0));
     }
     for (int n = 0; n < picture.count; ++n)
         StampBall(backBuffer, images, picture.ballX[n], picture.ballY[n]);

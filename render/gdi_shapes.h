@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QPainter>
+#include <utility>
+#include <vector>
 
 #include "course/colour.h"
 
@@ -32,9 +34,22 @@ void WalkLine(int x0, int y0, int x1, int y1, bool withEnd, Visit visit) {
     if (withEnd) visit(x1, y1);
 }
 
+/// The shape of a filled ellipse inscribed in a box of `width` x `height` pixels: for each
+/// row of the box, the first and last column it covers, counted from the box's left edge
+/// (none where the first lies beyond the last).
+struct EllipseRows {
+    int width = 0, height = 0;
+    std::vector<std::pair<int, int>> columns;
+};
+EllipseRows EllipseRowsOf(int width, int height);
+
 /// A filled ellipse in `colour` inscribed in the box (left, top)-(right, bottom), covering
 /// only columns left..right-1 and rows top..bottom-1; parts outside the picture are skipped.
 void FillEllipse(QImage& image, int left, int top, int right, int bottom, QRgb colour);
+
+/// The same for a box at (left, top) whose shape is already worked out: many ellipses of one
+/// size work it out once.
+void FillEllipse(QImage& image, int left, int top, const EllipseRows& shape, QRgb colour);
 
 /// A one-pixel Bresenham line from (x0, y0) towards (x1, y1), without the end pixel.
 void PlotLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour);
