@@ -17,6 +17,7 @@ import argparse
 import os
 import statistics
 import subprocess
+import tempfile
 import time
 
 from measure_audio_cpu import cpu_seconds, game_window, start_xvfb, xdotool
@@ -31,7 +32,10 @@ def share(pid, seconds):
 
 def run(game, floor, seconds):
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="none")
+    home = tempfile.TemporaryDirectory()
+    # A home of its own: the game finds no settings, records or tournament of the user's.
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="none", HOME=home.name,
+               XDG_CONFIG_HOME=f"{home.name}/config", XDG_DATA_HOME=f"{home.name}/data")
     env.pop("QT_QPA_PLATFORM", None)
     try:
         present = subprocess.Popen([floor, *CASES["attract"]], env=env,
@@ -57,6 +61,7 @@ def run(game, floor, seconds):
     finally:
         xvfb.terminate()
         xvfb.wait()
+        home.cleanup()
 
 
 def main():
