@@ -107,7 +107,7 @@ QRect GameScreen::ShowAttract(const AttractPicture& picture) {
                 hiRes_->LayGrass(HiResScreen::Picture::Shown, box);
         PaintAttract(shown_, pictures_.ball, picture);
         if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
-        changed = Repainted(lastAttractBox_ | drawn);
+        changed = Repainted(BoundingBox(lastAttract_) | drawn);
     } else {
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
         PaintAttract(pictures_.backBuffer, pictures_.ball, picture);
@@ -123,6 +123,5 @@ QRect GameScreen::ShowAttract(const AttractPicture& picture) {
     }
     for (const QRect& box : drawnAttract_) attractCells_.Mark(box);
     std::swap(lastAttract_, drawnAttract_);
-    lastAttractBox_ = drawn;
     return changed;
 }

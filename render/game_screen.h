@@ -60,8 +60,7 @@ private:
     /// painted.
     bool attractOnGrass_ = false;
     GrassCells attractCells_{kWidth, kHeight};  ///< where the last frame painted, by cells
-    std::vector<QRect> lastAttract_;            ///< the same boxes, for the hi-res picture
-    QRect lastAttractBox_;                      ///< their bounding box
+    std::vector<QRect> lastAttract_;            ///< the same, as the boxes painted
     std::vector<QRect> drawnAttract_;           ///< the boxes of the frame being drawn
     std::optional<HiResScreen> hiRes_;
 };
