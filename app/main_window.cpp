@@ -179,7 +179,7 @@ void TForm1::Repaint(const QRect& box) {
     client_->update(box);
 }
 
-void TForm1::FormPaint(QPainter& painter) {
+void TForm1::FormPaint(QPainter& painter, const QRegion& region) {
     // On a screen of a whole device pixel ratio each course pixel becomes a block of screen
     // pixels: nearest neighbour, never smoothed, so the picture stays as crisp as at 100 %. At
     // a fractional ratio the game screen has drawn the frame at the screen's resolution, and
@@ -188,7 +188,7 @@ void TForm1::FormPaint(QPainter& painter) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The user refused to clear an unreadable Hole of Fame: the game ends, the store untouched.
     if (closeOnPaint_) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
-    painter.drawImage(0, 0, screen_.ScreenPicture());
+    screen_.Paint(painter, region);
 }
 
 void TForm1::FormActivate() {
@@ -406,7 +406,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::Paint: {
             QPainter painter(client_);
-            FormPaint(painter);
+            FormPaint(painter, static_cast<QPaintEvent*>(event)->region());
             return true;
         }
         case QEvent::MouseButtonPress:

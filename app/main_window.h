@@ -37,10 +37,10 @@ public:
     Game& GameState() { return game_; }
     const QImage& BackBuffer() const { return screen_.BackBuffer(); }
     /// What the client area shows now, pixel for pixel (the back buffer as last presented,
-    /// with anything drawn straight onto the window).
-    const QImage& WindowSurface() const { return screen_.WindowPicture(); }
+    /// with anything drawn straight onto the window, or the attract frame on show).
+    const QImage& WindowSurface() { return screen_.WindowPicture(); }
     /// The same at the screen's resolution: what the client area puts on the screen.
-    const QImage& ScreenSurface() const { return screen_.ScreenPicture(); }
+    const QImage& ScreenSurface() { return screen_.ScreenPicture(); }
     StatusBar* StatusBar1() const { return statusBar1_; }
     QWidget* ClientArea() const { return client_; }
 
@@ -144,7 +144,7 @@ private:
     void BuildMenu();
     void FormCreate();
     void FormActivate();
-    void FormPaint(QPainter& painter);
+    void FormPaint(QPainter& painter, const QRegion& region);
     void OpenMusic();
     void StatusBar1DrawPanel(QPainter& painter, const QRect& rect);
 

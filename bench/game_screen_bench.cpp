@@ -5,6 +5,7 @@
 // screen's resolution.
 #include <benchmark/benchmark.h>
 
+#include <QPainter>
 #include <vector>
 
 #include "adapters/standard_random.h"
@@ -12,7 +13,6 @@
 #include "play/attract.h"
 #include "play/game.h"
 #include "render/game_screen.h"
-#include "render/raster.h"
 
 namespace {
 void IntroFrame(benchmark::State& state) {
@@ -38,44 +38,52 @@ void IntroFrame(benchmark::State& state) {
 }
 BENCHMARK(IntroFrame)->Arg(100)->Arg(150)->Arg(125)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The attract animation from its first frame, on a screen of the game's.
+// The attract animation from its first frame, on a screen of the game's, each frame drawn
+// into a window's picture over the box it repaints, as the main window's painter asks.
 struct AttractFrames {
     AttractFrames() { SeedAttract(attract, random); }
-    QRect ShowNext() {
+    void ShowNext() {
         AttractStep(attract, course, random, picture);
-        return screen.ShowAttract(picture);
+        const QRect repainted = screen.ShowAttract(picture);
+        QPainter painter(&window);
+        screen.Paint(painter, QRegion(repainted));
+    }
+    void SetDeviceRatio(qreal ratio) {
+        screen.SetDeviceRatio(ratio);
+        window = QImage((QSizeF(GameScreen::kWidth, GameScreen::kHeight) * ratio).toSize(),
+                        QImage::Format_RGB32);
+        window.setDevicePixelRatio(ratio);
     }
     const Course course = BuildCourse();
     StandardRandom random;
     Attract attract;
     AttractPicture picture;
     GameScreen screen;
+    QImage window{GameScreen::kWidth, GameScreen::kHeight, QImage::Format_RGB32};
 };
 
 void AttractFrame(benchmark::State& state) {
     AttractFrames frames;
-    frames.screen.SetDeviceRatio(static_cast<qreal>(state.range(0)) / 100);
-    for (auto _ : state) benchmark::DoNotOptimize(frames.ShowNext());
+    frames.SetDeviceRatio(static_cast<qreal>(state.range(0)) / 100);
+    for (auto _ : state) {
+        frames.ShowNext();
+        benchmark::DoNotOptimize(frames.window.constBits());
+    }
 }
 BENCHMARK(AttractFrame)->Arg(100)->Arg(150)->Arg(125)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // An attract frame as the running game meets it, at 100 %: 20 ms after the last one, when
-// other work has pushed the pictures out of the caches, and followed by the window's copy of
-// the repainted box into its backing store. Whoever touches a picture first pays for
-// bringing it back, so the drawing and the copy are timed together.
+// other work has pushed the pictures out of the caches.
 void AttractFrameShownCold(benchmark::State& state) {
     AttractFrames frames;
-    QImage backingStore(GameScreen::kWidth, GameScreen::kHeight, QImage::Format_RGB32);
     std::vector<char> otherWork(16 << 20);
     for (auto _ : state) {
         state.PauseTiming();
         for (std::size_t at = 0; at < otherWork.size(); at += 64) ++otherWork[at];
         benchmark::ClobberMemory();
         state.ResumeTiming();
-        const QRect box = frames.ShowNext();
-        BlitRect(frames.screen.WindowPicture(), box.x(), box.y(), backingStore, box.x(), box.y(),
-                 box.width(), box.height());
-        benchmark::DoNotOptimize(backingStore.constBits());
+        frames.ShowNext();
+        benchmark::DoNotOptimize(frames.window.constBits());
     }
 }
 BENCHMARK(AttractFrameShownCold)->Unit(benchmark::kMicrosecond);

@@ -5,17 +5,18 @@
 
 #include "render/gdi_shapes.h"
 
-void PaintAttract(QImage& backBuffer, const BallImages& images, const AttractPicture& picture) {
+void PaintAttract(QImage& target, const BallImages& images, const AttractPicture& picture,
+                  QPoint origin) {
     // Shadows away from the picture's left and top edges share one size.
     EllipseRows shape;
     for (int n = 0; n < picture.count; ++n) {
         const ShadowBox& box = picture.shadows[n];
         const int width = box.right - box.left, height = box.bottom - box.top;
         if (width != shape.width || height != shape.height) shape = EllipseRowsOf(width, height);
-        FillEllipse(backBuffer, box.left, box.top, shape, qRgb(0, 96, 0));
+        FillEllipse(target, box.left - origin.x(), box.top - origin.y(), shape, qRgb(0, 96, 0));
     }
     for (int n = 0; n < picture.count; ++n)
-        StampBall(backBuffer, images, picture.ballX[n], picture.ballY[n]);
+        StampBall(target, images, picture.ballX[n], picture.ballY[n], origin);
 }
 
 void AttractBoxes(const AttractPicture& picture, std::vector<QRect>& boxes) {

@@ -7,9 +7,11 @@
 #include "render/ball_painter.h"
 #include "view/attract_projection.h"
 
-/// Paints one frame of the attract animation over the back buffer: every shadow first,
-/// then the balls farthest first. Shapes and sprites off the edge are clipped.
-void PaintAttract(QImage& backBuffer, const BallImages& images, const AttractPicture& picture);
+/// Paints one frame of the attract animation over `target`, whose top left shows the play
+/// area's `origin`: every shadow first, then the balls farthest first. Shapes and sprites
+/// off its edges are clipped.
+void PaintAttract(QImage& target, const BallImages& images, const AttractPicture& picture,
+                  QPoint origin = {});
 
 /// Every pixel a frame of `picture` paints: its shadows' and its balls' boxes, which may
 /// overlap, in place of what `boxes` held (its room is kept from frame to frame). A plain

@@ -16,10 +16,10 @@ void SaveUnderBall(const QImage& backBuffer, float x, float y, BallImages& image
     BlitRect(backBuffer, box.x, box.y, images.under, 0, 0, box.width, box.height);
 }
 
-void StampBall(QImage& backBuffer, const BallImages& images, float x, float y) {
+void StampBall(QImage& target, const BallImages& images, float x, float y, QPoint origin) {
     const PixelBox box = SpriteBox(x, y);
-    StampMasked(images.mask, images.sheet, 16 * BallFrameIndex(x), 16 * BallFrameIndex(y),
-                backBuffer, box.x, box.y);
+    StampMasked(images.mask, images.sheet, 16 * BallFrameIndex(x), 16 * BallFrameIndex(y), target,
+                box.x - origin.x(), box.y - origin.y());
 }
 
 void DrawBall(QImage& backBuffer, const BallMove& move, BallImages& images) {

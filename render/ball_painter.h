@@ -21,5 +21,6 @@ void SaveUnderBall(const QImage& backBuffer, float x, float y, BallImages& image
 void DrawBall(QImage& backBuffer, const BallMove& move, BallImages& images);
 
 /// Draws a ball sprite anchored at (x, y) without saving or repairing anything
-/// (mask with AND, then the frame chosen from the anchor with OR).
-void StampBall(QImage& backBuffer, const BallImages& images, float x, float y);
+/// (mask with AND, then the frame chosen from the anchor with OR), into `target` whose top
+/// left shows the back buffer's `origin`.
+void StampBall(QImage& target, const BallImages& images, float x, float y, QPoint origin = {});

@@ -1,5 +1,7 @@
 #include "render/game_screen.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <cmath>
 
 #include "render/aim_line.h"
@@ -21,7 +23,8 @@ void GameScreen::SetDeviceRatio(qreal ratio) {
     if (ratio == std::floor(ratio)) {
         hiRes_.reset();
     } else if (!hiRes_ || hiRes_->Ratio() != ratio) {
-        hiRes_.emplace(ratio, pictures_.backBuffer, shown_, pictures_.grassTile, pictures_.ball);
+        hiRes_.emplace(ratio, pictures_.backBuffer, WindowPicture(), pictures_.grassTile,
+                       pictures_.ball);
     }
 }
 
@@ -43,7 +46,7 @@ QRect GameScreen::Repainted(const QRect& box) const {
 }
 
 QRect GameScreen::ShowFrame(const FrameDrawing& drawing) {
-    attractOnGrass_ = false;
+    attractShown_ = false;
     switch (drawing.ground) {
         case FrameDrawing::Ground::Keep:
             break;
@@ -90,38 +93,75 @@ QRect GameScreen::InvertAimLine(const AimLine& line) {
     return Repainted(InvertPenLine(shown_, line.x0, line.y0, line.x1, line.y1, line.width));
 }
 
-// The first frame after anything else lays grass over the back buffer, paints the balls,
-// shows the whole picture and lays grass again: whatever stood there before (the last
-// hole of a tournament) is gone. From then on the back buffer holds plain grass, and each
-// frame works on the window's picture alone: it lays grass over the cells the last frame's
-// balls and shadows touched, paints the new ones, and the window repaints the bounding box of
-// what changed.
+// The first frame after anything else lays grass over the back buffer and repaints the whole
+// play area: whatever stood there before (the last hole of a tournament) is gone. From then on
+// the back buffer holds plain grass, and a frame is only remembered: the window draws it when
+// it repaints, grass and balls together over just the box it repaints, which holds what this
+// frame and the last one painted. At a fractional ratio the frame is drawn at once at the
+// screen's resolution, its grass laid again over the last frame's boxes.
 QRect GameScreen::ShowAttract(const AttractPicture& picture) {
     AttractBoxes(picture, drawnAttract_);
-    const QRect drawn = BoundingBox(drawnAttract_);
     QRect changed;
-    if (attractOnGrass_) {
-        attractCells_.LayGrass(shown_, pictures_.grassTile);
+    if (attractShown_ && !attractRestarts_) {
         if (hiRes_)
             for (const QRect& box : lastAttract_)
                 hiRes_->LayGrass(HiResScreen::Picture::Shown, box);
-        PaintAttract(shown_, pictures_.ball, picture);
-        if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
-        changed = Repainted(BoundingBox(lastAttract_) | drawn);
+        changed = Repainted(BoundingBox(lastAttract_) | BoundingBox(drawnAttract_));
     } else {
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
-        PaintAttract(pictures_.backBuffer, pictures_.ball, picture);
         if (hiRes_) {
             hiRes_->DrawBackground();
-            hiRes_->PaintAttract(HiResScreen::Picture::Back, picture);
+            hiRes_->Present(kPlayArea);
         }
-        changed = PresentWhole();
-        DrawBackground(pictures_.backBuffer, pictures_.grassTile);
-        if (hiRes_) hiRes_->DrawBackground();
-        attractCells_.Clear();
-        attractOnGrass_ = true;
+        changed = Repainted(kPlayArea);
+        attractShown_ = true;
+        attractRestarts_ = false;
     }
-    for (const QRect& box : drawnAttract_) attractCells_.Mark(box);
+    if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
+    attract_ = picture;
     std::swap(lastAttract_, drawnAttract_);
     return changed;
+}
+
+const QImage& GameScreen::WindowPicture() {
+    if (attractShown_) DrawAttract(shown_, kPlayArea);
+    return shown_;
+}
+
+void GameScreen::DrawAttract(QImage& target, const QRect& area) const {
+    if (area.isEmpty()) return;
+    QImage part = PictureView(target, area);
+    LayGrassAt(part, pictures_.grassTile, area.topLeft());
+    PaintAttract(part, pictures_.ball, attract_, area.topLeft());
+}
+
+void GameScreen::Paint(QPainter& painter, const QRegion& region) {
+    if (attractShown_ && !hiRes_) {
+        // Straight into the window's own picture when the painter fills a plain one: the
+        // frame then costs no copy through a picture of ours.
+        QImage playArea = PlainPlayArea(painter);
+        QImage& target = playArea.isNull() ? shown_ : playArea;
+        for (const QRect& rect : region) DrawAttract(target, rect & kPlayArea);
+        if (!playArea.isNull()) return;
+    }
+    painter.drawImage(0, 0, hiRes_ ? hiRes_->Shown() : shown_);
+}
+
+// The painter of a window draws into the window's picture, moved to where the window's play
+// area stands in it. That picture is plain when it holds 32-bit pixels that opaque RGB32 pixels
+// may be written to unchanged (RGB32 on X11, premultiplied ARGB32 on Wayland), one to each
+// course pixel.
+QImage GameScreen::PlainPlayArea(QPainter& painter) {
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return {};
+    auto& picture = *static_cast<QImage*>(device);
+    const QTransform place = painter.deviceTransform();
+    const QPoint at(static_cast<int>(place.dx()), static_cast<int>(place.dy()));
+    const bool plain = (picture.format() == QImage::Format_RGB32 ||
+                        picture.format() == QImage::Format_ARGB32_Premultiplied) &&
+                       place.type() <= QTransform::TxTranslate && place.dx() == at.x() &&
+                       place.dy() == at.y() && picture.devicePixelRatio() == 1 &&
+                       picture.rect().contains(kPlayArea.translated(at));
+    return plain ? PictureView(picture, kPlayArea.translated(at)) : QImage();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <optional>
 #include <vector>
 
-#include "render/grass_cells.h"
 #include "render/hi_res_screen.h"
 #include "render/scene_painter.h"
 #include "view/attract_projection.h"
@@ -14,7 +15,8 @@
 /// The pictures behind the main window's play area: the back buffer in which every frame is
 /// built, and the window's picture, which holds what the play area shows pixel for pixel
 /// (the back buffer as last presented, with the aim line inverted straight onto it). Each
-/// call draws and answers the part of the play area the window must repaint.
+/// call draws and answers the part of the play area the window must repaint, and `Paint`
+/// puts that part on the window. An attract frame is drawn only then, by `Paint` itself.
 class GameScreen {
 public:
     /// The play area: the part of the 640 x 480 back buffer that the window shows.
@@ -25,11 +27,12 @@ public:
     GameScreen();
 
     const QImage& BackBuffer() const { return pictures_.backBuffer; }
-    const QImage& WindowPicture() const { return shown_; }
+    /// What the play area shows, course pixel for course pixel.
+    const QImage& WindowPicture();
     /// What the window puts on a screen of the device pixel ratio last set: the window's
     /// picture itself, enlarged by whole screen pixels, at a whole ratio; at a fractional
     /// one the same frame drawn at the screen's resolution.
-    const QImage& ScreenPicture() const { return hiRes_ ? hiRes_->Shown() : shown_; }
+    const QImage& ScreenPicture() { return hiRes_ ? hiRes_->Shown() : WindowPicture(); }
     /// The screen's device pixel ratio. A fractional one draws every frame from now on a
     /// second time at that resolution; a whole one stops that.
     void SetDeviceRatio(qreal ratio);
@@ -40,27 +43,35 @@ public:
     QRect PresentWhole();
     /// Draws what one step of play shows into the back buffer and presents what it names.
     QRect ShowFrame(const FrameDrawing& drawing);
-    /// Shows one frame of the attract animation over the grass.
+    /// Shows one frame of the attract animation over the grass: the window draws it when it
+    /// repaints the box answered.
     QRect ShowAttract(const AttractPicture& picture);
     /// Inverts the aim line on the window's picture alone; the same line again restores it.
     QRect InvertAimLine(const AimLine& line);
+    /// Draws `region` of the play area with `painter`, the window's painter.
+    void Paint(QPainter& painter, const QRegion& region);
     /// The next attract frame shows the whole picture: the window was hidden, or showed
     /// something else, since the last one.
-    void RestartAttract() { attractOnGrass_ = false; }
+    void RestartAttract() { attractRestarts_ = true; }
 
 private:
     QRect Present(const QRect& box);
+    /// Draws `area` of the play area, grass and the attract frame on show, into `target`.
+    void DrawAttract(QImage& target, const QRect& area) const;
+    /// The play area's part of the picture `painter` fills, when it can take our pixels
+    /// unchanged; null otherwise.
+    static QImage PlainPlayArea(QPainter& painter);
     /// The part of the play area the window repaints for a change within `box`.
     QRect Repainted(const QRect& box) const;
 
     ScenePictures pictures_;
     QImage shown_;
-    /// The back buffer holds grass alone between attract frames, and the window's picture
-    /// the last one: the next frame need only clear and paint what it and the last one
-    /// painted.
-    bool attractOnGrass_ = false;
-    GrassCells attractCells_{kWidth, kHeight};  ///< where the last frame painted, by cells
-    std::vector<QRect> lastAttract_;            ///< the same, as the boxes painted
-    std::vector<QRect> drawnAttract_;           ///< the boxes of the frame being drawn
+    /// The play area shows `attract_` over grass, and the back buffer holds grass alone: the
+    /// next frame need only repaint what it and the last one painted.
+    bool attractShown_ = false;
+    bool attractRestarts_ = false;     ///< the next frame repaints the whole play area all the same
+    AttractPicture attract_;           ///< the frame on show
+    std::vector<QRect> lastAttract_;   ///< the boxes it painted
+    std::vector<QRect> drawnAttract_;  ///< the boxes of the frame being drawn
     std::optional<HiResScreen> hiRes_;
 };

@@ -40,6 +40,12 @@ inline void StampRow(const QRgb* __restrict keep, const QRgb* __restrict sprite,
 }
 }  // namespace
 
+QImage PictureView(QImage& picture, const QRect& area) {
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* first = picture.bits() + area.y() * stride + area.x() * (picture.depth() / 8);
+    return QImage(first, area.width(), area.height(), stride, picture.format());
+}
+
 void StampMasked(const QImage& mask, const QImage& sheet, int spriteX, int spriteY, QImage& target,
                  int targetX, int targetY) {
     const int skipLeft = std::max(0, -targetX), skipTop = std::max(0, -targetY);

@@ -5,6 +5,10 @@
 // Rectangle copies and masked sprites between RGB32 pictures. Parts of a rectangle outside
 // its picture are skipped, so a sprite may stand partly off the edge of the back buffer.
 
+/// `area` of `picture` as a picture of its own over the same pixels: drawing into the one
+/// draws into the other. `area` must lie inside `picture`, which must outlive the view.
+QImage PictureView(QImage& picture, const QRect& area);
+
 void BlitRect(const QImage& source, int sourceX, int sourceY, QImage& target, int targetX,
               int targetY, int width, int height);
 

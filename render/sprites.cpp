@@ -1,6 +1,7 @@
 #include "render/sprites.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "render/game_pictures.h"
 #include "render/raster.h"
@@ -20,13 +21,27 @@ QImage MakeBallMask() {
 void LayGrass(QImage& backBuffer, const QImage& grassTile, const QRect& area) {
     const QRect clipped = area & backBuffer.rect();
     if (clipped.isEmpty()) return;
-    // Piece by piece along the 64-pixel tiles, each piece copied from its place in the tile.
-    for (int top = clipped.top(); top <= clipped.bottom(); top = (top / 64 + 1) * 64) {
-        const int bottom = std::min(clipped.bottom(), (top / 64) * 64 + 63);
-        for (int left = clipped.left(); left <= clipped.right(); left = (left / 64 + 1) * 64) {
-            const int right = std::min(clipped.right(), (left / 64) * 64 + 63);
-            BlitRect(grassTile, left % 64, top % 64, backBuffer, left, top, right - left + 1,
-                     bottom - top + 1);
+    QImage part = PictureView(backBuffer, clipped);
+    LayGrassAt(part, grassTile, clipped.topLeft());
+}
+
+void LayGrassAt(QImage& target, const QImage& grassTile, QPoint origin) {
+    // The pictures are reached once: asking for each row would check each time whether they
+    // are shared.
+    const int tile = grassTile.width();
+    const qsizetype stride = target.bytesPerLine(), tileStride = grassTile.bytesPerLine();
+    uchar* bits = target.bits();
+    const uchar* tileBits = grassTile.constBits();
+    for (int row = 0; row < target.height(); ++row) {
+        auto* out = reinterpret_cast<QRgb*>(bits + row * stride);
+        const auto* grass = reinterpret_cast<const QRgb*>(
+            tileBits + (origin.y() + row) % grassTile.height() * tileStride);
+        // Piece by piece along the tiles, each piece copied from its place in the tile row.
+        for (int x = 0; x < target.width();) {
+            const int from = (origin.x() + x) % tile;
+            const int count = std::min(tile - from, target.width() - x);
+            std::memcpy(out + x, grass + from, count * sizeof(QRgb));
+            x += count;
         }
     }
 }

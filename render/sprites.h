@@ -18,3 +18,5 @@ void DrawBackground(QImage& backBuffer, const QImage& grassTile);
 
 /// Lays the grass again over `area` of the back buffer only, as DrawBackground would.
 void LayGrass(QImage& backBuffer, const QImage& grassTile, const QRect& area);
+/// Covers all of `target` with the grass that the back buffer shows from `origin` on.
+void LayGrassAt(QImage& target, const QImage& grassTile, QPoint origin);

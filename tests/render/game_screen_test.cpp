@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "course/catalogue.h"
 #include "render/attract_painter.h"
 #include "render/sprites.h"
@@ -21,7 +23,7 @@ protected:
         screen_.PresentWhole();
     }
     // Pixels of the window's picture that are not grass, outside `except`.
-    int NotGrass(const std::vector<QRect>& except) const {
+    int NotGrass(const std::vector<QRect>& except) {
         const QImage& shown = screen_.WindowPicture();
         int others = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -77,38 +79,62 @@ TEST_F(GameScreenTest, AttractAfterAHoleShowsNothingOfTheHole) {
 
 // Frame after frame, with balls crowding together, crossing each other's paths and leaving
 // the picture, the window shows exactly grass with that frame's shadows and balls painted on
-// it, and repaints a box holding every pixel that changed.
+// it, although it repaints only the box each frame names. The window's own picture is played
+// by a picture of the window's size that keeps what was painted into it; the play area stands
+// below a menu bar in it. The game screen draws straight into a plain 32-bit picture (RGB32
+// on X11, premultiplied ARGB32 on Wayland) and through its own picture into any other, here
+// one of twice the size.
 TEST_F(GameScreenTest, EachAttractFrameShowsItsBallsOnGrassAlone) {
-    ShowHoleOnTee(1);
-    QImage before = screen_.WindowPicture();
-    for (int frame = 0; frame < 40; ++frame) {
-        AttractPicture picture;
-        picture.count = kParticleCount;
-        for (int n = 0; n < kParticleCount; ++n) {
-            // Every third ball runs left to right across the others and off the edge, and
-            // every seventh falls off the bottom.
-            const float x = n % 3 == 0 ? -20.0f + 17.0f * frame : 40.0f + 6.0f * n - 2.5f * frame;
-            const float y =
-                n % 7 == 0 ? 300.0f + 4.0f * frame : 30.0f + 3.5f * (n % 33) + 1.75f * frame;
-            picture.ballX[n] = x;
-            picture.ballY[n] = y;
-            picture.shadows[n] = ShadowBoxAt(x + 0.5f * n - 20.0f, y + 15.0f + (n % 5));
-        }
-        const QRect repainted = screen_.ShowAttract(picture);
-
-        QImage expected(GameScreen::kWidth, GameScreen::kHeight, QImage::Format_RGB32);
-        DrawBackground(expected, grass_);
-        PaintAttract(expected, screen_.Pictures().ball, picture);
-        const QImage& shown = screen_.WindowPicture();
-        int wrong = 0, outside = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                wrong += shown.pixel(x, y) != expected.pixel(x, y);
-                outside += shown.pixel(x, y) != before.pixel(x, y) && !repainted.contains(x, y);
+    struct Window {
+        QImage::Format format;
+        qreal scale;
+    };
+    for (const Window& window :
+         {Window{QImage::Format_RGB32, 1}, Window{QImage::Format_ARGB32_Premultiplied, 1},
+          Window{QImage::Format_RGB32, 2}}) {
+        SCOPED_TRACE(window.format);
+        SCOPED_TRACE(window.scale);
+        GameScreen screen;
+        constexpr int kMenuBar = 21;
+        const int scale = static_cast<int>(window.scale);
+        QImage store(scale * GameScreen::kWidth, scale * (GameScreen::kHeight + kMenuBar),
+                     window.format);
+        store.fill(Qt::magenta);
+        const auto show = [&](const QRect& repainted) {
+            QPainter painter(&store);
+            painter.scale(window.scale, window.scale);
+            painter.translate(0, kMenuBar);
+            screen.Paint(painter, QRegion(repainted));
+        };
+        show(QRect(0, 0, GameScreen::kWidth, GameScreen::kHeight));
+        for (int frame = 0; frame < 40; ++frame) {
+            AttractPicture picture;
+            picture.count = kParticleCount;
+            for (int n = 0; n < kParticleCount; ++n) {
+                // Every third ball runs left to right across the others and off the edge,
+                // and every seventh falls off the bottom.
+                const float x =
+                    n % 3 == 0 ? -20.0f + 17.0f * frame : 40.0f + 6.0f * n - 2.5f * frame;
+                const float y =
+                    n % 7 == 0 ? 300.0f + 4.0f * frame : 30.0f + 3.5f * (n % 33) + 1.75f * frame;
+                picture.ballX[n] = x;
+                picture.ballY[n] = y;
+                picture.shadows[n] = ShadowBoxAt(x + 0.5f * n - 20.0f, y + 15.0f + (n % 5));
             }
-        EXPECT_EQ(wrong, 0) << "frame " << frame;
-        EXPECT_EQ(outside, 0) << "frame " << frame;
-        before = shown;
+            show(screen.ShowAttract(picture));
+
+            QImage expected(GameScreen::kWidth, GameScreen::kHeight, QImage::Format_RGB32);
+            DrawBackground(expected, grass_);
+            PaintAttract(expected, screen.Pictures().ball, picture);
+            int wrong = 0;
+            for (int y = 0; y < expected.height(); ++y)
+                for (int x = 0; x < expected.width(); ++x)
+                    wrong += store.pixel(scale * x, scale * (y + kMenuBar)) != expected.pixel(x, y);
+            EXPECT_EQ(wrong, 0) << "frame " << frame;
+            EXPECT_TRUE(screen.WindowPicture() == expected) << "frame " << frame;
+        }
+        for (int x = 0; x < store.width(); ++x)  // the menu bar is untouched
+            ASSERT_EQ(store.pixel(x, scale * kMenuBar - 1), QColor(Qt::magenta).rgb()) << x;
     }
 }
 
