@@ -19,26 +19,37 @@ void PaintAttract(QImage& target, const BallImages& images, const AttractPicture
         StampBall(target, images, picture.ballX[n], picture.ballY[n], origin);
 }
 
-void AttractBoxes(const AttractPicture& picture, std::vector<QRect>& boxes) {
-    boxes.clear();
+namespace {
+// Each box a frame of `picture` paints, the shadows' and the balls', as (x, y, width, height).
+template <class Visit>
+void ForEachAttractBox(const AttractPicture& picture, Visit visit) {
     for (int n = 0; n < picture.count; ++n) {
         const ShadowBox& shadow = picture.shadows[n];
-        boxes.emplace_back(shadow.left, shadow.top, shadow.right - shadow.left,
-                           shadow.bottom - shadow.top);
+        visit(shadow.left, shadow.top, shadow.right - shadow.left, shadow.bottom - shadow.top);
         const PixelBox ball = SpriteBox(picture.ballX[n], picture.ballY[n]);
-        boxes.emplace_back(ball.x, ball.y, ball.width, ball.height);
+        visit(ball.x, ball.y, ball.width, ball.height);
     }
 }
+}  // namespace
 
-QRect BoundingBox(const std::vector<QRect>& boxes) {
+std::vector<QRect> AttractBoxes(const AttractPicture& picture) {
+    std::vector<QRect> boxes;
+    boxes.reserve(2 * static_cast<std::size_t>(picture.count));
+    ForEachAttractBox(picture, [&](int x, int y, int width, int height) {
+        boxes.emplace_back(x, y, width, height);
+    });
+    return boxes;
+}
+
+QRect AttractBounds(const AttractPicture& picture) {
     // Plain integers: uniting QRects one by one calls into Qt for every box.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const QRect& box : boxes) {
-        if (box.isEmpty()) continue;
-        left = std::min(left, box.left());
-        top = std::min(top, box.top());
-        right = std::max(right, box.right());
-        bottom = std::max(bottom, box.bottom());
-    }
+    ForEachAttractBox(picture, [&](int x, int y, int width, int height) {
+        if (width <= 0 || height <= 0) return;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + width - 1);
+        bottom = std::max(bottom, y + height - 1);
+    });
     return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }

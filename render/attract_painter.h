@@ -14,9 +14,9 @@ void PaintAttract(QImage& target, const BallImages& images, const AttractPicture
                   QPoint origin = {});
 
 /// Every pixel a frame of `picture` paints: its shadows' and its balls' boxes, which may
-/// overlap, in place of what `boxes` held (its room is kept from frame to frame). A plain
-/// list, because a region merging some 200 boxes at every frame costs more than it saves.
-void AttractBoxes(const AttractPicture& picture, std::vector<QRect>& boxes);
+/// overlap. A plain list, because a region merging some 200 boxes at every frame costs more
+/// than it saves.
+std::vector<QRect> AttractBoxes(const AttractPicture& picture);
 
-/// The smallest rectangle holding every one of `boxes` that is not empty; empty for none.
-QRect BoundingBox(const std::vector<QRect>& boxes);
+/// The smallest rectangle holding every pixel a frame of `picture` paints; empty for none.
+QRect AttractBounds(const AttractPicture& picture);

@@ -100,13 +100,12 @@ QRect GameScreen::InvertAimLine(const AimLine& line) {
 // frame and the last one painted. At a fractional ratio the frame is drawn at once at the
 // screen's resolution, its grass laid again over the last frame's boxes.
 QRect GameScreen::ShowAttract(const AttractPicture& picture) {
-    AttractBoxes(picture, drawnAttract_);
     QRect changed;
     if (attractShown_ && !attractRestarts_) {
         if (hiRes_)
-            for (const QRect& box : lastAttract_)
+            for (const QRect& box : AttractBoxes(attract_))
                 hiRes_->LayGrass(HiResScreen::Picture::Shown, box);
-        changed = Repainted(BoundingBox(lastAttract_) | BoundingBox(drawnAttract_));
+        changed = Repainted(AttractBounds(attract_) | AttractBounds(picture));
     } else {
         DrawBackground(pictures_.backBuffer, pictures_.grassTile);
         if (hiRes_) {
@@ -119,7 +118,6 @@ QRect GameScreen::ShowAttract(const AttractPicture& picture) {
     }
     if (hiRes_) hiRes_->PaintAttract(HiResScreen::Picture::Shown, picture);
     attract_ = picture;
-    std::swap(lastAttract_, drawnAttract_);
     return changed;
 }
 

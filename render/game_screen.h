@@ -5,7 +5,6 @@
 #include <QRect>
 #include <QRegion>
 #include <optional>
-#include <vector>
 
 #include "render/hi_res_screen.h"
 #include "render/scene_painter.h"
@@ -69,9 +68,7 @@ private:
     /// The play area shows `attract_` over grass, and the back buffer holds grass alone: the
     /// next frame need only repaint what it and the last one painted.
     bool attractShown_ = false;
-    bool attractRestarts_ = false;     ///< the next frame repaints the whole play area all the same
-    AttractPicture attract_;           ///< the frame on show
-    std::vector<QRect> lastAttract_;   ///< the boxes it painted
-    std::vector<QRect> drawnAttract_;  ///< the boxes of the frame being drawn
+    bool attractRestarts_ = false;  ///< the next frame repaints the whole play area all the same
+    AttractPicture attract_;        ///< the frame on show
     std::optional<HiResScreen> hiRes_;
 };
