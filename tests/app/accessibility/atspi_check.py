@@ -145,8 +145,10 @@ def run(game, whole):
     import pyatspi
 
     failures = Failures()
+    # A sanitizer build starting beside other tests on two cores may take well over the
+    # 11 s it takes alone; ctest's own limit for the whole check is 180 s.
     app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
-                                 if a is not None and a.name.lower() == "quelvane"), None), 30)
+                                 if a is not None and a.name.lower() == "quelvane"), None), 90)
     if app is None:
         failures.check(False, "the game shows up on the accessibility bus")
         return failures
